@@ -1,0 +1,5 @@
+foreach(name Pomoc.html Help.html)
+  if(EXISTS ${SRC}/${name})
+    file(COPY ${SRC}/${name} DESTINATION ${DST})
+  endif()
+endforeach()

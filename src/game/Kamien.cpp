@@ -1,0 +1,96 @@
+#include "game/Kamien.h"
+
+#include "platform/Blad.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+TKamien::TKamien(QWidget *wlasciciel) : QWidget(wlasciciel)
+{
+    resize(Szerokosc, Wysokosc);
+    // Stones are painted whole and opaque by their pictures; nothing behind them
+    // needs repainting first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // A stone without a window to lie in would show up as a window of its own.
+    if (wlasciciel)
+        setVisible(true);
+}
+
+void TKamien::setOdwroconyLiczbami(bool odwrocony)
+{
+    m_odwroconyLiczbami = odwrocony;
+    update();
+}
+
+void TKamien::setWartoscDol(qint32 wartosc)
+{
+    m_wartoscDol = wartosc;
+    update();
+}
+
+void TKamien::setWartoscGora(qint32 wartosc)
+{
+    m_wartoscGora = wartosc;
+    update();
+}
+
+void TKamien::paintEvent(QPaintEvent *)
+{
+    if (!m_gorneObrazki || !m_dolneObrazki)
+        return;
+    const int gora = m_odwroconyLiczbami ? m_wartoscGora : 7;
+    const int dol = m_odwroconyLiczbami ? m_wartoscDol : 7;
+    QPainter p(this);
+    m_gorneObrazki->Rysuj(p, QPoint(0, 0), gora);
+    m_dolneObrazki->Rysuj(p, QPoint(0, TListaObrazkow::Wysokosc), dol);
+}
+
+void TKamien::BeginDrag()
+{
+    TPrzeciaganie::Rozpocznij(this, m_nacisniecie);
+}
+
+void TKamien::mousePressEvent(QMouseEvent *zdarzenie)
+{
+    m_nacisniecie = zdarzenie->globalPosition().toPoint();
+    if (zdarzenie->button() == Qt::LeftButton)
+        m_wcisnietyLewy = true;
+    const QPoint punkt = zdarzenie->position().toPoint();
+    if (OnMouseDown)
+        Obsluz([&] { OnMouseDown(this, zdarzenie->button(), zdarzenie->modifiers(), punkt.x(), punkt.y()); });
+}
+
+void TKamien::mouseDoubleClickEvent(QMouseEvent *zdarzenie)
+{
+    // The second press of a double click is a press like any other.
+    mousePressEvent(zdarzenie);
+}
+
+void TKamien::mouseReleaseEvent(QMouseEvent *zdarzenie)
+{
+    if (zdarzenie->button() != Qt::LeftButton || !m_wcisnietyLewy)
+        return;
+    m_wcisnietyLewy = false;
+    if (rect().contains(zdarzenie->position().toPoint()) && OnClick)
+        Obsluz([&] { OnClick(this); });
+}
+
+bool TKamien::DragOver(QObject *zrodlo, QPoint pozycja, TStanPrzeciagania stan)
+{
+    bool zgoda = false;
+    if (OnDragOver)
+        OnDragOver(this, zrodlo, pozycja.x(), pozycja.y(), stan, zgoda);
+    return zgoda;
+}
+
+void TKamien::DragDrop(QObject *zrodlo, QPoint pozycja)
+{
+    if (OnDragDrop)
+        OnDragDrop(this, zrodlo, pozycja.x(), pozycja.y());
+}
+
+void TKamien::EndDrag(QObject *cel, QPoint pozycja)
+{
+    if (OnEndDrag)
+        OnEndDrag(this, cel, pozycja.x(), pozycja.y());
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "platform/ListaObrazkow.h"
+#include "platform/Przeciaganie.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+// A domino stone: the control that draws it from two picture lists, and the
+// game's record of one stone. It holds no rules; the main window's handlers,
+// bound to its events, decide everything.
+class TKamien : public QWidget, public TUczestnikPrzeciagania
+{
+    Q_OBJECT
+
+public:
+    static constexpr int Szerokosc = 30;
+    static constexpr int Wysokosc = 48;
+
+    explicit TKamien(QWidget *wlasciciel = nullptr);
+
+    // Links are plain references: a stone owns none of them. A stone or list that
+    // is destroyed drops out of every link by itself.
+    TKamien *DolnyLewy() const { return m_dolnyLewy; }
+    TKamien *DolnyPrawy() const { return m_dolnyPrawy; }
+    TKamien *GornyLewy() const { return m_gornyLewy; }
+    TKamien *GornyPrawy() const { return m_gornyPrawy; }
+    TListaObrazkow *GorneObrazki() const { return m_gorneObrazki; }
+    TListaObrazkow *DolneObrazki() const { return m_dolneObrazki; }
+    void setDolnyLewy(TKamien *k) { m_dolnyLewy = k; }
+    void setDolnyPrawy(TKamien *k) { m_dolnyPrawy = k; }
+    void setGornyLewy(TKamien *k) { m_gornyLewy = k; }
+    void setGornyPrawy(TKamien *k) { m_gornyPrawy = k; }
+    void setGorneObrazki(TListaObrazkow *l) { m_gorneObrazki = l; }
+    void setDolneObrazki(TListaObrazkow *l) { m_dolneObrazki = l; }
+
+    bool OdwroconyLiczbami() const { return m_odwroconyLiczbami; }
+    qint32 WartoscDol() const { return m_wartoscDol; }
+    qint32 WartoscGora() const { return m_wartoscGora; }
+    // Every write repaints, even of the value already held.
+    void setOdwroconyLiczbami(bool odwrocony);
+    void setWartoscDol(qint32 wartosc);
+    void setWartoscGora(qint32 wartosc);
+
+    // Still on the board: a removed stone is hidden.
+    bool Visible() const { return !isHidden(); }
+
+    // Starts a drag of this stone from the last press; it becomes active once the
+    // pointer has moved far enough.
+    void BeginDrag();
+
+    // The events; the main window binds the same handlers to all 28 stones.
+    std::function<void(QObject *Sender)> OnClick;
+    std::function<void(QObject *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y)>
+        OnMouseDown;
+    std::function<void(QObject *Sender, QObject *Source, int X, int Y, TStanPrzeciagania State, bool &Accept)>
+        OnDragOver;
+    std::function<void(QObject *Sender, QObject *Source, int X, int Y)> OnDragDrop;
+    std::function<void(QObject *Sender, QObject *Target, int X, int Y)> OnEndDrag;
+
+    bool DragOver(QObject *zrodlo, QPoint pozycja, TStanPrzeciagania stan) override;
+    void DragDrop(QObject *zrodlo, QPoint pozycja) override;
+    void EndDrag(QObject *cel, QPoint pozycja) override;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void mousePressEvent(QMouseEvent *zdarzenie) override;
+    void mouseDoubleClickEvent(QMouseEvent *zdarzenie) override;
+    void mouseReleaseEvent(QMouseEvent *zdarzenie) override;
+
+private:
+    QPointer<TKamien> m_dolnyLewy;
+    QPointer<TKamien> m_dolnyPrawy;
+    QPointer<TKamien> m_gornyLewy;
+    QPointer<TKamien> m_gornyPrawy;
+    QPointer<TListaObrazkow> m_gorneObrazki;
+    QPointer<TListaObrazkow> m_dolneObrazki;
+    bool m_odwroconyLiczbami = true;
+    qint32 m_wartoscDol = 2;
+    qint32 m_wartoscGora = 1;
+
+    QPoint m_nacisniecie;
+    bool m_wcisnietyLewy = false;
+};

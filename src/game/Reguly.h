@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/Kamien.h"
+
+// The small questions the game's handlers ask, kept in one place.
+namespace Reguly {
+
+// A side of a stone is free when each of its two neighbours there is absent or gone.
+inline bool StronaWolna(const TKamien *lewy, const TKamien *prawy)
+{
+    return (!lewy || !lewy->Visible()) && (!prawy || !prawy->Visible());
+}
+
+// A face-down stone may be turned once its upper side or its lower side is free.
+inline bool MoznaOdwrocic(const TKamien &k)
+{
+    return StronaWolna(k.GornyLewy(), k.GornyPrawy()) || StronaWolna(k.DolnyLewy(), k.DolnyPrawy());
+}
+
+inline constexpr int SumaPary = 12;
+
+// Two stones are removed together when their four numbers add up to 12.
+inline bool DajaDwanascie(const TKamien &a, const TKamien &b)
+{
+    return a.WartoscGora() + a.WartoscDol() + b.WartoscGora() + b.WartoscDol() == SumaPary;
+}
+
+} // namespace Reguly

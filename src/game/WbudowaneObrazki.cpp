@@ -1,0 +1,98 @@
+#include "game/WbudowaneObrazki.h"
+
+#include "platform/ListaObrazkow.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <array>
+#include <vector>
+
+namespace WbudowaneObrazki {
+
+namespace {
+
+const QColor Obrys(58, 46, 30);
+const QColor KoscJasna(253, 250, 240);
+const QColor KoscCiemna(232, 224, 204);
+const QColor TylJasny(222, 206, 170);
+const QColor TylCiemny(196, 176, 134);
+const QColor Oczko(28, 24, 20);
+
+// Pips on a 3 x 3 grid of a half: column and row, 0 to 2.
+struct Pole {
+    int kolumna;
+    int rzad;
+};
+
+const std::array<std::vector<Pole>, 7> Oczka{{
+    {},
+    {{1, 1}},
+    {{0, 2}, {2, 0}},
+    {{0, 2}, {1, 1}, {2, 0}},
+    {{0, 0}, {2, 0}, {0, 2}, {2, 2}},
+    {{0, 0}, {2, 0}, {1, 1}, {0, 2}, {2, 2}},
+    {{0, 0}, {0, 1}, {0, 2}, {2, 0}, {2, 1}, {2, 2}},
+}};
+
+} // namespace
+
+QPixmap Polowka(int n, bool gorna, qreal skala)
+{
+    const int w = TListaObrazkow::Szerokosc;
+    const int h = TListaObrazkow::Wysokosc;
+    QPixmap obraz(qRound(w * skala), qRound(h * skala));
+    obraz.setDevicePixelRatio(skala);
+    obraz.fill(Obrys);
+
+    QPainter p(&obraz);
+    p.setRenderHint(QPainter::Antialiasing);
+    const bool tyl = n == 7;
+
+    // The stone's outer corners are round; the edge between the halves is straight.
+    const QRectF wnetrze(1, gorna ? 1 : 0, w - 2, h - 1);
+    const qreal r = 3.5;
+    QPainterPath ksztalt;
+    ksztalt.addRoundedRect(wnetrze.adjusted(0, gorna ? 0 : -r, 0, gorna ? r : 0), r, r);
+    QPainterPath polowka;
+    polowka.addRect(wnetrze);
+    ksztalt = ksztalt.intersected(polowka);
+
+    QLinearGradient cien(0, gorna ? 0 : -h, 0, gorna ? 2 * h : h);
+    cien.setColorAt(0, tyl ? TylJasny : KoscJasna);
+    cien.setColorAt(1, tyl ? TylCiemny : KoscCiemna);
+    p.fillPath(ksztalt, cien);
+
+    if (!tyl) {
+        // The dividing line, a little shorter than the stone, at the inner edge.
+        const qreal y = gorna ? h - 0.5 : 0.5;
+        p.setPen(QPen(Obrys, 1.0));
+        p.drawLine(QPointF(4, y), QPointF(w - 4, y));
+    }
+
+    if (n >= 1 && n <= 6) {
+        const qreal srodekY = gorna ? (h + 1) / 2.0 - 0.5 : (h - 1) / 2.0 + 0.5;
+        const qreal krokX = 7.5;
+        const qreal krokY = 6.5;
+        p.setPen(Qt::NoPen);
+        p.setBrush(Oczko);
+        for (const Pole &pole : Oczka[n]) {
+            const QPointF srodek(w / 2.0 + (pole.kolumna - 1) * krokX, srodekY + (pole.rzad - 1) * krokY);
+            p.drawEllipse(srodek, 2.3, 2.3);
+        }
+    }
+    return obraz;
+}
+
+void Wypelnij(TListaObrazkow &gorne, TListaObrazkow &dolne, qreal skala)
+{
+    gorne.Wyczysc();
+    dolne.Wyczysc();
+    for (int n = 0; n <= 7; ++n) {
+        gorne.Dodaj(Polowka(n, true, skala));
+        dolne.Dodaj(Polowka(n, false, skala));
+    }
+}
+
+} // namespace WbudowaneObrazki

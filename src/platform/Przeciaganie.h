@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+
+class QWidget;
+
+enum class TStanPrzeciagania { dsDragEnter, dsDragLeave, dsDragMove };
+
+// What a control does when it takes part in a drag: as the target under the
+// pointer it answers the accept test and takes the drop; as the source it hears
+// how the drag ended. Positions are in the control's own coordinates.
+class TUczestnikPrzeciagania
+{
+public:
+    virtual bool DragOver(QObject *zrodlo, QPoint pozycja, TStanPrzeciagania stan);
+    virtual void DragDrop(QObject *zrodlo, QPoint pozycja);
+    virtual void EndDrag(QObject *cel, QPoint pozycja);
+
+protected:
+    ~TUczestnikPrzeciagania() = default;
+};
+
+// Drag and drop between the controls of one window, worked out in the process
+// itself: the system's drag and drop cannot give the order the game relies on
+// (accept test, drop, then end of drag) and cannot be driven in tests.
+//
+// A drag begun on a press is pending until the pointer has moved by the
+// threshold from the press; then it is active, asks the control under the
+// pointer at every move and shows by the cursor whether a drop would be taken.
+// The release asks once more and drops when the answer is yes. The source always
+// hears the end: with the target, or with none after a refused or missing
+// target, a release before the drag became active, Esc, or a lost mouse grab.
+class TPrzeciaganie : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int Prog = 5;
+
+    // zrodlo must also be a TUczestnikPrzeciagania. A drag already in progress ends first.
+    static void Rozpocznij(QWidget *zrodlo, QPoint globalnyPunktNacisniecia);
+    static bool Trwa();
+    static bool Aktywne();
+    static void Anuluj();
+
+protected:
+    bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;
+
+private:
+    TPrzeciaganie(QWidget *zrodlo, QPoint start);
+    ~TPrzeciaganie() override;
+
+    void odlacz();
+    void ruch(QPoint globalnie);
+    void upuszczenie(QPoint globalnie);
+    void zakoncz(QWidget *cel, QPoint globalnie);
+    QWidget *celPod(QPoint globalnie) const;
+    bool zapytaj(QWidget *cel, QPoint globalnie, TStanPrzeciagania stan);
+
+    QPointer<QWidget> m_zrodlo;
+    QPoint m_start;
+    bool m_aktywne = false;
+    QPointer<QWidget> m_cel;
+    bool m_kursor = false;
+
+    static TPrzeciaganie *s_biezace;
+};

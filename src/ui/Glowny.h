@@ -1,0 +1,150 @@
+#pragma once
+
+#include "game/Kamien.h"
+#include "ui/Dzwiek.h"
+
+#include <QMainWindow>
+#include <QString>
+
+#include <functional>
+
+class QAction;
+class QMenu;
+class QTimer;
+class TFormatCzasu;
+class TLumoTiledBitmap;
+class TOdtwarzacz;
+class TPasekStanu;
+class TSkrotGlobalny;
+class TStatystyczna;
+class TSkorowa;
+class TZwycieska;
+class TRekordowa;
+class TInformacyjna;
+
+// The main window: the pyramid on its background, the status bar, the menu, the
+// two clocks, and the game itself, whose rules are this window's handlers.
+class TGlowna : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TGlowna(QWidget *wlasciciel = nullptr);
+    ~TGlowna() override;
+
+    // The board and status bar below the menu bar: the client area.
+    static constexpr int SzerokoscObszaru = 335;
+    static constexpr int WysokoscPlanszy = 406;
+    static constexpr int WysokoscPaska = 19;
+    static constexpr int IdentyfikatorSkrotu = 58367;
+
+    // Components, in the order they are created and drawn.
+    QWidget *Plansza = nullptr;
+    TLumoTiledBitmap *PowieloneTlo = nullptr;
+    TPasekStanu *Stan = nullptr;
+    TListaObrazkow *Gorne = nullptr;
+    TListaObrazkow *Dolne = nullptr;
+    QMenu *Gra1 = nullptr;
+    QAction *Nowa1 = nullptr;
+    QAction *N3 = nullptr;
+    QAction *Ukryj1 = nullptr;
+    QAction *Zakoncz = nullptr;
+    QMenu *Widok1 = nullptr;
+    QAction *Dzwieki = nullptr;
+    QAction *PokazujCzas = nullptr;
+    QAction *PokazujGodzine = nullptr;
+    QAction *N1 = nullptr;
+    QAction *Tlo = nullptr;
+    QAction *Wybierzto1 = nullptr;
+    QAction *N2 = nullptr;
+    QAction *Zestawkamieni1 = nullptr;
+    QMenu *Pomoc1 = nullptr;
+    QAction *Statystyki1 = nullptr;
+    QAction *N4 = nullptr;
+    QAction *Spistreci1 = nullptr;
+    QAction *Informacje1 = nullptr;
+    QTimer *MierzenieCzasu = nullptr;
+    QTimer *MierzenieGodzin = nullptr;
+
+    // Stone n (1 to 28), found by its name as the rules address it.
+    TKamien *Kamien(int n) const;
+
+    // The stone handlers, shared by all 28 stones.
+    void Kamien1Click(QObject *Sender);
+    void Kamien1MouseDown(QObject *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void Kamien1DragOver(QObject *Sender, QObject *Source, int X, int Y, TStanPrzeciagania State, bool &Accept);
+    void Kamien1DragDrop(QObject *Sender, QObject *Source, int X, int Y);
+    void Kamien1EndDrag(QObject *Sender, QObject *Target, int X, int Y);
+
+    // Commands. A check-mark item has already turned its mark over when its
+    // handler runs, as a menu click does.
+    void Nowa1Click();
+    void ZakonczClick();
+    void FormCreate();
+    void Statystyki1Click();
+    void FormClose();
+    void Zestawkamieni1Click();
+    void DzwiekiClick();
+    void MierzenieCzasuTimer();
+    void TloClick();
+    void Wybierzto1Click();
+    void Ukryj1Click();
+    void WMHotKey(int identyfikator);
+    void PokazujCzasClick();
+    void Informacje1Click();
+    void MierzenieGodzinTimer();
+    void PokazujGodzineClick();
+    void Spistreci1Click();
+
+    void NowaGra();
+    void SprawdzWygrana();
+    void WczytajZestaw(const QString &katalog);
+    void OdtworzDzwiek(int dzwiek);
+    QString PodajImie(const QString &domyslne);
+    void UstawJezyk();
+
+    // The clock text of the present moment.
+    QString TekstZegara() const;
+
+    // The game state; the dialogs read and write it directly.
+    qint32 LiczbaKamieni = 0;
+    qint32 Wygrane = 0;
+    qint32 Przegrane = 0;
+    qint32 Wszystkie = 0;
+    qint32 RekordCzas = 0;
+    qint32 Sekundy = 0;
+    bool GraZakonczona = false;
+    QString Skora;
+    QString KatalogDzwiekow;
+    QString PlikTla;
+    QString RekordImie;
+    QString NapisCzas;
+    QString NapisKamienie;
+    QString DomyslneImie;
+
+    // The dialogs, created after this window; absent until then.
+    TStatystyczna *Statystyczna = nullptr;
+    TSkorowa *Skorowa = nullptr;
+    TZwycieska *Zwycieska = nullptr;
+    TRekordowa *Rekordowa = nullptr;
+    TInformacyjna *Informacyjna = nullptr;
+
+    // Where cues go; tests put a recorder here.
+    TOdtwarzacz *Odtwarzacz = nullptr;
+
+    TSkrotGlobalny *Skrot = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent *zdarzenie) override;
+    void changeEvent(QEvent *zdarzenie) override;
+
+private:
+    void utworzMenu();
+    void utworzKamienie();
+    void zagraj(int dzwiek);
+    void pokazZwyciestwo();
+
+    TFormatCzasu *m_formatCzasu = nullptr;
+    // Hiding fell back to minimising: restoring the window brings the game back.
+    bool m_zminimalizowanyZamiastUkrycia = false;
+};
