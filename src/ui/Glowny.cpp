@@ -11,6 +11,7 @@
 #include "platform/KatalogProgramu.h"
 #include "platform/Odtwarzacz.h"
 #include "platform/PasekStanu.h"
+#include "platform/Pomoc.h"
 #include "platform/SkrotGlobalny.h"
 
 #include <QApplication>
@@ -417,6 +418,7 @@ void TGlowna::UstawJezyk()
         NapisKamienie = QStringLiteral("Kamienie: ");
         NapisCzas = QStringLiteral("Czas: ");
         DomyslneImie = QStringLiteral("Anonim");
+        PlikPomocy = KatalogProgramu() + QStringLiteral("Pomoc.html");
         return;
     }
     Gra1->setTitle(QStringLiteral("Game"));
@@ -437,6 +439,7 @@ void TGlowna::UstawJezyk()
     NapisKamienie = QStringLiteral("Blocks: ");
     NapisCzas = QStringLiteral("Time: ");
     DomyslneImie = QStringLiteral("Anonym");
+    PlikPomocy = KatalogProgramu() + QStringLiteral("Help.html");
 }
 
 // --- Commands of other windows, wired as they arrive --------------------------------
@@ -450,7 +453,10 @@ void TGlowna::Wybierzto1Click() {}
 void TGlowna::Zestawkamieni1Click() {}
 void TGlowna::Statystyki1Click() {}
 void TGlowna::Informacje1Click() {}
-void TGlowna::Spistreci1Click() {}
+void TGlowna::Spistreci1Click()
+{
+    Pomoc::PokazSpis(PlikPomocy);
+}
 void TGlowna::WczytajZestaw(const QString &) {}
 
 void TGlowna::pokazZwyciestwo() {}

@@ -122,6 +122,9 @@ public:
     QString NapisKamienie;
     QString DomyslneImie;
 
+    // The help file every help command opens, chosen with the language.
+    QString PlikPomocy;
+
     // The dialogs, created after this window; absent until then.
     TStatystyczna *Statystyczna = nullptr;
     TSkorowa *Skorowa = nullptr;
