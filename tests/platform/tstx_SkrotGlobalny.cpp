@@ -1,0 +1,70 @@
+#include "platform/SkrotGlobalny.h"
+
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWidget>
+
+#include <xcb/xcb.h>
+#include <xcb/xcb_keysyms.h>
+
+#include <cstdlib>
+
+// Runs on a real X server (Xvfb): the grab, the key from outside, and a key that
+// another program already holds.
+class TestSkrotGlobalny : public QObject
+{
+    Q_OBJECT
+
+    static void nacisnij(const char *klawisz)
+    {
+        QProcess xdotool;
+        xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("key"), QString::fromLatin1(klawisz)});
+        QVERIFY(xdotool.waitForFinished(5000));
+    }
+
+private slots:
+    void shiftF12Dociera()
+    {
+        QWidget okno; // Qt needs a connection to the display; nothing is shown
+        TSkrotGlobalny skrot;
+        QSignalSpy nacisniecia(&skrot, &TSkrotGlobalny::Nacisniety);
+        QVERIFY(skrot.Zarejestruj());
+        nacisnij("shift+F12");
+        QTRY_COMPARE(nacisniecia.count(), 1);
+        nacisnij("F12"); // without Shift: not ours
+        nacisnij("shift+F11");
+        QTest::qWait(200);
+        QCOMPARE(nacisniecia.count(), 1);
+
+        skrot.Wyrejestruj();
+        nacisnij("shift+F12");
+        QTest::qWait(200);
+        QCOMPARE(nacisniecia.count(), 1);
+    }
+
+    void zajetyKlawiszJestOdmowiony()
+    {
+        // Another client takes Shift+F12 first.
+        xcb_connection_t *inny = xcb_connect(nullptr, nullptr);
+        QVERIFY(!xcb_connection_has_error(inny));
+        xcb_key_symbols_t *symbole = xcb_key_symbols_alloc(inny);
+        xcb_keycode_t *kody = xcb_key_symbols_get_keycode(symbole, 0xffc9);
+        const xcb_window_t korzen = xcb_setup_roots_iterator(xcb_get_setup(inny)).data->root;
+        auto ciastko = xcb_grab_key_checked(inny, 1, korzen, XCB_MOD_MASK_SHIFT, kody[0], XCB_GRAB_MODE_ASYNC,
+                                            XCB_GRAB_MODE_ASYNC);
+        QVERIFY(!xcb_request_check(inny, ciastko));
+        std::free(kody);
+        xcb_key_symbols_free(symbole);
+
+        TSkrotGlobalny skrot;
+        QVERIFY(!skrot.Zarejestruj());
+        QVERIFY(!skrot.Zarejestrowany());
+
+        xcb_disconnect(inny);
+        QVERIFY(skrot.Zarejestruj());
+    }
+};
+
+QTEST_MAIN(TestSkrotGlobalny)
+#include "tstx_SkrotGlobalny.moc"

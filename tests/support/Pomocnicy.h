@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/Odtwarzacz.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <initializer_list>
+
+class QWidget;
+
+class TGlowna;
+class TKamien;
+
+// Remembers which sound files the game asked for, by file name, in order.
+class TNagrywajacyOdtwarzacz : public TOdtwarzacz
+{
+public:
+    void Odtworz(const QString &sciezka) override;
+    QStringList pliki;
+    QStringList sciezki;
+};
+
+// Gives a stone numbers and a state in one line.
+void Ustaw(TKamien *k, int gora, int dol, bool odkryty = true, bool widoczny = true);
+
+// Hides every stone but the listed ones and counts them in LiczbaKamieni, as if
+// the others had been paired away.
+void ZostawTylko(TGlowna &g, std::initializer_list<int> numery);
+
+// Closes the next modal window that opens (victory, name entry, message box),
+// pressing its OK or close button, after an optional action on it.
+void ZamknijNastepneOkno(std::function<void(QWidget *)> zanim = {});
