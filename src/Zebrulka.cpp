@@ -8,7 +8,6 @@ int main(int argc, char **argv)
 {
     QApplication aplikacja(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zebrulka"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Zebrulka"));
     UstawCzcionkeOkien();
 
     auto *glowna = new TGlowna;

@@ -6,7 +6,8 @@
 
 // The help viewer: a window of its own beside the game (not modal; the game and
 // its clocks go on). A help file is an HTML document; its contents are the top
-// of the document and a numbered topic is the anchor of that number.
+// of the document and a numbered topic is the anchor of that number. A file that
+// cannot be read, or a topic it lacks, is told in the help window itself.
 namespace Pomoc {
 
 inline constexpr int TematLicencji = 200;
