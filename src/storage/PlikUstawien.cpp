@@ -1,0 +1,305 @@
+#include "storage/PlikUstawien.h"
+
+#include "platform/Blad.h"
+#include "storage/Kodowanie.h"
+#include "storage/Konwersja.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+// What a value reads as at most, in characters.
+constexpr qsizetype NajdluzszaWartosc = 2047;
+
+bool odstep(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+QByteArrayView bezOdstepow(QByteArrayView tekst)
+{
+    while (!tekst.isEmpty() && odstep(tekst.front()))
+        tekst = tekst.sliced(1);
+    while (!tekst.isEmpty() && odstep(tekst.back()))
+        tekst.chop(1);
+    return tekst;
+}
+
+QStringView bezOdstepow(QStringView tekst)
+{
+    while (!tekst.isEmpty() && (tekst.front() == u' ' || tekst.front() == u'\t'))
+        tekst = tekst.sliced(1);
+    while (!tekst.isEmpty() && (tekst.back() == u' ' || tekst.back() == u'\t'))
+        tekst.chop(1);
+    return tekst;
+}
+
+// One line of the file: its text runs from poczatek to koniec (the line break, CR LF
+// or LF, left out); the next line starts at nastepny.
+struct Wiersz
+{
+    qsizetype poczatek;
+    qsizetype koniec;
+    qsizetype nastepny;
+};
+
+Wiersz wierszOd(QByteArrayView dane, qsizetype poczatek)
+{
+    const qsizetype lf = dane.indexOf('\n', poczatek);
+    qsizetype koniec = lf < 0 ? dane.size() : lf;
+    const qsizetype nastepny = lf < 0 ? dane.size() : lf + 1;
+    if (koniec > poczatek && dane[koniec - 1] == '\r')
+        --koniec;
+    return {poczatek, koniec, nastepny};
+}
+
+bool ascii(QByteArrayView tekst)
+{
+    for (char c : tekst) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+bool nazwaPasuje(QByteArrayView zPliku, QStringView szukana)
+{
+    if (ascii(zPliku))
+        return QLatin1StringView(zPliku.data(), zPliku.size()).compare(szukana, Qt::CaseInsensitive) == 0;
+    return QStringView(TekstZBajtow(zPliku)).compare(szukana, Qt::CaseInsensitive) == 0;
+}
+
+// Where a key stands in the file, or where it would go.
+struct Miejsce
+{
+    bool sekcja = false;          // the section is in the file
+    bool klucz = false;           // the key is in that section
+    qsizetype znakRownosci = 0;   // the key's "=": what precedes it stays on a rewrite
+    qsizetype zaKluczem = 0;      // start of the line after the key's line
+    QByteArrayView wartosc;       // the key's raw value
+    qsizetype zaSekcja = 0;       // after the section's last non-blank line: a new key goes here
+};
+
+Miejsce znajdz(QByteArrayView dane, QStringView sekcja, QStringView klucz)
+{
+    Miejsce m;
+    for (qsizetype od = 0; od < dane.size();) {
+        const Wiersz w = wierszOd(dane, od);
+        od = w.nastepny;
+        const QByteArrayView tekst = bezOdstepow(dane.sliced(w.poczatek, w.koniec - w.poczatek));
+        if (tekst.size() >= 2 && tekst.front() == '[' && tekst.back() == ']') {
+            if (m.sekcja)
+                break; // the first section of that name ends here
+            if (nazwaPasuje(bezOdstepow(tekst.sliced(1, tekst.size() - 2)), sekcja)) {
+                m.sekcja = true;
+                m.zaSekcja = w.nastepny;
+            }
+            continue;
+        }
+        if (!m.sekcja)
+            continue;
+        if (!tekst.isEmpty())
+            m.zaSekcja = w.nastepny;
+        const qsizetype rownosc = tekst.indexOf('=');
+        if (rownosc >= 0 && nazwaPasuje(bezOdstepow(tekst.first(rownosc)), klucz)) {
+            m.klucz = true;
+            m.znakRownosci = (tekst.data() - dane.data()) + rownosc;
+            m.zaKluczem = w.nastepny;
+            m.wartosc = tekst.sliced(rownosc + 1);
+            return m;
+        }
+    }
+    return m;
+}
+
+QString doNajdluzszej(QString tekst)
+{
+    if (tekst.size() <= NajdluzszaWartosc)
+        return tekst;
+    // Count characters, not UTF-16 units, and never split a surrogate pair.
+    qsizetype i = 0;
+    for (qsizetype znaki = 0; znaki < NajdluzszaWartosc && i < tekst.size(); ++znaki)
+        i += (tekst[i].isHighSurrogate() && i + 1 < tekst.size() && tekst[i + 1].isLowSurrogate()) ? 2 : 1;
+    tekst.truncate(i);
+    return tekst;
+}
+
+QString odczytanaWartosc(QByteArrayView surowa)
+{
+    QByteArrayView w = bezOdstepow(surowa);
+    if (w.size() >= 2 && (w.front() == '"' || w.front() == '\'') && w.back() == w.front())
+        w = w.sliced(1, w.size() - 2);
+    return doNajdluzszej(TekstZBajtow(w));
+}
+
+// A line break that completes the file's last line, when it lacks one. A lone CR at the
+// very end already counts as part of a line break, so it only needs its LF.
+QByteArrayView brakujacyKoniecWiersza(const QByteArray &dane)
+{
+    if (dane.isEmpty() || dane.endsWith('\n'))
+        return {};
+    return dane.endsWith('\r') ? QByteArrayView("\n") : QByteArrayView("\r\n");
+}
+
+bool ostatniWierszPusty(const QByteArray &dane)
+{
+    // dane ends with a line break here; the last line starts after the one before it.
+    const qsizetype poprzedni = dane.size() >= 2 ? dane.lastIndexOf('\n', dane.size() - 2) : -1;
+    const Wiersz w = wierszOd(dane, poprzedni + 1);
+    return bezOdstepow(QByteArrayView(dane).sliced(w.poczatek, w.koniec - w.poczatek)).isEmpty();
+}
+
+QByteArray zmienionaZawartosc(const QByteArray &dane, QStringView sekcja, QStringView klucz,
+                              const QByteArray &wartosc)
+{
+    const Miejsce m = znajdz(dane, sekcja, klucz);
+    const QByteArray wierszKlucza = BajtyTekstu(klucz.toString()) + '=' + wartosc + "\r\n";
+    QByteArray wynik;
+    if (m.klucz) {
+        // The key keeps the spelling and spacing the file gives it; only the value changes.
+        wynik.reserve(dane.size() + wartosc.size() + 2);
+        wynik.append(QByteArrayView(dane).first(m.znakRownosci));
+        wynik.append('=');
+        wynik.append(wartosc);
+        wynik.append("\r\n");
+        wynik.append(QByteArrayView(dane).sliced(m.zaKluczem));
+    } else if (m.sekcja) {
+        // After the section's last entry, so that blank lines before the next section stay
+        // where they are.
+        wynik.reserve(dane.size() + wierszKlucza.size() + 2);
+        wynik.append(QByteArrayView(dane).first(m.zaSekcja));
+        if (m.zaSekcja == dane.size())
+            wynik.append(brakujacyKoniecWiersza(dane));
+        wynik.append(wierszKlucza);
+        wynik.append(QByteArrayView(dane).sliced(m.zaSekcja));
+    } else {
+        wynik = dane;
+        wynik.append(brakujacyKoniecWiersza(dane));
+        if (!wynik.isEmpty() && !ostatniWierszPusty(wynik))
+            wynik.append("\r\n");
+        wynik.append('[');
+        wynik.append(BajtyTekstu(sekcja.toString()));
+        wynik.append("]\r\n");
+        wynik.append(wierszKlucza);
+    }
+    return wynik;
+}
+
+bool lamieWiersz(QStringView tekst)
+{
+    return tekst.contains(u'\r') || tekst.contains(u'\n');
+}
+
+QString pelnaSciezka(const QString &sciezka)
+{
+    return QFileInfo(sciezka).absoluteFilePath();
+}
+
+[[noreturn]] void odmowaZapisu(const QString &sciezka)
+{
+    throw Blad(QStringLiteral("Unable to write to %1").arg(pelnaSciezka(sciezka)));
+}
+
+// The rename of the new file over the old one is an entry of the folder: the folder
+// is synced too, so that the write has reached the disk when it returns.
+void utrwalKatalog(const QString &sciezka)
+{
+    const QByteArray katalog = QFile::encodeName(QFileInfo(sciezka).absolutePath());
+    const int fd = ::open(katalog.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+} // namespace
+
+TPlikUstawien::TPlikUstawien(QString sciezka) : m_sciezka(std::move(sciezka)) {}
+
+QString TPlikUstawien::Sciezka() const
+{
+    return m_sciezka;
+}
+
+QString TPlikUstawien::CzytajTekst(const QString &sekcja, const QString &klucz, const QString &domyslny) const
+{
+    // A file that cannot be read counts as a missing one: every key takes its default.
+    QFile plik(m_sciezka);
+    if (!plik.open(QIODevice::ReadOnly))
+        return domyslny;
+    const QByteArray dane = plik.readAll();
+    if (plik.error() != QFileDevice::NoError)
+        return domyslny;
+    const Miejsce m = znajdz(dane, bezOdstepow(sekcja), bezOdstepow(klucz));
+    if (!m.klucz)
+        return domyslny;
+    return odczytanaWartosc(m.wartosc);
+}
+
+void TPlikUstawien::PiszTekst(const QString &sekcja, const QString &klucz, const QString &wartosc)
+{
+    const QStringView nazwaSekcji = bezOdstepow(sekcja);
+    const QStringView nazwaKlucza = bezOdstepow(klucz);
+    // The format has no escape that readers of the old files would understand, so a
+    // text that would add lines of its own is refused rather than written.
+    if (lamieWiersz(nazwaSekcji)) {
+        throw Blad(QStringLiteral("Unable to write to %1: \"%2\" cannot be a section name")
+                       .arg(pelnaSciezka(m_sciezka), sekcja));
+    }
+    if (lamieWiersz(nazwaKlucza) || nazwaKlucza.contains(u'=') || nazwaKlucza.startsWith(u'[')) {
+        throw Blad(QStringLiteral("Unable to write to %1: \"%2\" cannot be a key name")
+                       .arg(pelnaSciezka(m_sciezka), klucz));
+    }
+    if (lamieWiersz(wartosc)) {
+        throw Blad(QStringLiteral("Unable to write to %1: the value of \"%2\" in section \"%3\" holds a line break")
+                       .arg(pelnaSciezka(m_sciezka), klucz, sekcja));
+    }
+
+    // Every other line must survive, so a file that is there but cannot be read is not
+    // overwritten.
+    QByteArray dane;
+    if (QFileInfo::exists(m_sciezka)) {
+        QFile plik(m_sciezka);
+        if (!plik.open(QIODevice::ReadOnly))
+            odmowaZapisu(m_sciezka);
+        dane = plik.readAll();
+        if (plik.error() != QFileDevice::NoError)
+            odmowaZapisu(m_sciezka);
+    }
+    const QByteArray nowe = zmienionaZawartosc(dane, nazwaSekcji, nazwaKlucza, BajtyTekstu(wartosc));
+
+    // A temporary file in the same folder, synced and renamed over the old one: a crash
+    // or a full disk leaves the old file or the new one, never a cut one. commit() alone
+    // is not enough: it neither notices that the last flush of its buffer failed (the
+    // disk filled up) nor that the sync failed, and would rename a cut file over the old
+    // one. Both are checked here first; a QSaveFile left uncommitted is thrown away.
+    QSaveFile zapis(m_sciezka);
+    if (!zapis.open(QIODevice::WriteOnly) || zapis.write(nowe) != nowe.size() || !zapis.flush()
+        || ::fdatasync(zapis.handle()) != 0 || !zapis.commit()) {
+        odmowaZapisu(m_sciezka);
+    }
+    utrwalKatalog(m_sciezka);
+}
+
+qint32 TPlikUstawien::CzytajLiczbe(const QString &sekcja, const QString &klucz, qint32 domyslna) const
+{
+    return LiczbaZWpisu(CzytajTekst(sekcja, klucz, QString()), domyslna);
+}
+
+void TPlikUstawien::PiszLiczbe(const QString &sekcja, const QString &klucz, qint32 wartosc)
+{
+    PiszTekst(sekcja, klucz, QString::number(wartosc));
+}
+
+bool TPlikUstawien::CzytajLogiczna(const QString &sekcja, const QString &klucz, bool domyslna) const
+{
+    return CzytajLiczbe(sekcja, klucz, domyslna ? 1 : 0) != 0;
+}
+
+void TPlikUstawien::PiszLogiczna(const QString &sekcja, const QString &klucz, bool wartosc)
+{
+    PiszTekst(sekcja, klucz, wartosc ? QStringLiteral("1") : QStringLiteral("0"));
+}

@@ -1,0 +1,478 @@
+#include "platform/Blad.h"
+#include "storage/PlikUstawien.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <memory>
+#include <sys/resource.h>
+
+namespace {
+const QString Domyslny = QStringLiteral("<default>");
+
+// A file as a player may have left it: a comment, an unknown section written with LF
+// only, odd spacing, a blank line holding a tab, the statistics section twice, and no
+// line break after the last line.
+const QByteArray Wzor = "; Zebrulka settings\r\n"
+                        "\r\n"
+                        "[Statystyki]\r\n"
+                        "Wszystkie=12\r\n"
+                        "  wygrane = 5 \r\n"
+                        "Przegrane=7\r\n"
+                        "\r\n"
+                        "[Moje]\n"
+                        "; notatka gracza\n"
+                        "Cos = \"w cudzyslowie\"\n"
+                        "\n"
+                        "[Ustawienia]\r\n"
+                        "Skora=\r\n"
+                        "Tlo=/home/gracz/tlo.bmp\r\n"
+                        "\r\n"
+                        "\t\r\n"
+                        "[Statystyki]\r\n"
+                        "Wygrane=99\r\n"
+                        "NaKoncu=1";
+
+QByteArray zmien(const QByteArray &tekst, const QByteArray &co, const QByteArray &naCo)
+{
+    Q_ASSERT(tekst.count(co) == 1);
+    return QByteArray(tekst).replace(co, naCo);
+}
+
+QByteArray zawartosc(const QString &sciezka)
+{
+    QFile plik(sciezka);
+    if (!plik.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return plik.readAll();
+}
+
+void zapiszPlik(const QString &sciezka, const QByteArray &dane)
+{
+    QFile plik(sciezka);
+    QVERIFY(plik.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(plik.write(dane), dane.size());
+}
+} // namespace
+
+class TstPlikUstawien : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void czytajTekst_data();
+    void czytajTekst();
+    void czytajLiczbe_data();
+    void czytajLiczbe();
+    void czytajLogiczna_data();
+    void czytajLogiczna();
+    void kazdyOdczytIdzieDoPliku();
+
+    void zapis_data();
+    void zapis();
+    void liczbyILogiczneZapisane();
+
+    void tekstLamiacyPlikOdrzucony_data();
+    void tekstLamiacyPlikOdrzucony();
+    void odmowaZapisu_data();
+    void odmowaZapisu();
+
+    void wrogiPlik_data();
+    void wrogiPlik();
+
+private:
+    QString sciezkaIni() const { return m_katalog->filePath(QStringLiteral("Zebrulka.ini")); }
+
+    std::unique_ptr<QTemporaryDir> m_katalog;
+};
+
+void TstPlikUstawien::init()
+{
+    m_katalog = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_katalog->isValid());
+}
+
+void TstPlikUstawien::czytajTekst_data()
+{
+    QTest::addColumn<QByteArray>("plik");
+    QTest::addColumn<QString>("sekcja");
+    QTest::addColumn<QString>("klucz");
+    QTest::addColumn<QString>("wartosc");
+
+    const auto wiersz = [](const char *nazwa, const QByteArray &plik, const QString &sekcja, const QString &klucz,
+                           const QString &wartosc) { QTest::newRow(nazwa) << plik << sekcja << klucz << wartosc; };
+    const QString A = QStringLiteral("A");
+    const QString k = QStringLiteral("k");
+
+    wiersz("plain", "[A]\r\nk=v\r\n", A, k, "v");
+    wiersz("blanks around key and value", "[A]\r\n \t k \t=  v w \t\r\n", A, k, "v w");
+    wiersz("double quotes keep inner blanks", "[A]\r\nk= \"  v \" \r\n", A, k, "  v ");
+    wiersz("single quotes", "[A]\r\nk='v'\r\n", A, k, "v");
+    wiersz("quotes that do not match stay", "[A]\r\nk=\"v'\r\n", A, k, "\"v'");
+    wiersz("a lone quote stays", "[A]\r\nk=\"\r\n", A, k, "\"");
+    wiersz("only one pair of quotes goes", "[A]\r\nk=\"\"v\"\"\r\n", A, k, "\"v\"");
+    wiersz("empty value is not the default", "[A]\r\nk=\r\n", A, k, "");
+    wiersz("blank value is empty", "[A]\r\nk=  \t\r\n", A, k, "");
+    wiersz("empty quotes", "[A]\r\nk=\"\"\r\n", A, k, "");
+    wiersz("equals sign inside the value", "[A]\r\nk=a=b\r\n", A, k, "a=b");
+    wiersz("missing key", "[A]\r\nj=v\r\n", A, k, Domyslny);
+    wiersz("missing section", "[B]\r\nk=v\r\n", A, k, Domyslny);
+    wiersz("empty file", "", A, k, Domyslny);
+    wiersz("line without an equals sign", "[A]\r\nk\r\n", A, k, Domyslny);
+    wiersz("key before any section", "k=v\r\n[A]\r\n", A, k, Domyslny);
+    wiersz("key of the next section", "[A]\r\nj=1\r\n[B]\r\nk=2\r\n", A, k, Domyslny);
+    wiersz("section and key in other case", "[statystyki]\r\nWYGRANE=3\r\n", "Statystyki", "Wygrane", "3");
+    wiersz("blanks inside the brackets", "  [ A ]  \r\nk=v\r\n", A, k, "v");
+    wiersz("first of two sections counts", "[A]\r\nk=1\r\n[B]\r\n[a]\r\nk=2\r\nj=3\r\n", A, k, "1");
+    wiersz("second copy of a section is not read", "[A]\r\nk=1\r\n[a]\r\nj=3\r\n", A, "j", Domyslny);
+    wiersz("first of two keys counts", "[A]\r\nk=1\r\nK=2\r\n", A, k, "1");
+    wiersz("LF line breaks", "[A]\nk=v\nj=w\n", A, "j", "w");
+    wiersz("last line without a line break", "[A]\r\nk=v", A, k, "v");
+    wiersz("lone CR at the very end", "[A]\r\nk=v\r", A, k, "v");
+    wiersz("NUL bytes are ordinary bytes", QByteArray("[A]\r\n\0\0\r\nk=a\0b\r\n", 16), A, k,
+           QStringLiteral("a") + QChar(0) + QStringLiteral("b"));
+    wiersz("UTF-8 value", "[Ustawienia]\r\nTlo=/home/gracz/T\xC5\x82o.bmp\r\n", "Ustawienia", "Tlo",
+           QStringLiteral("/home/gracz/Tło.bmp"));
+    wiersz("Windows-1250 Info.ini", "[PL]\r\nOpis=Kamienie z\xB3ote, \xBF\xF3\xB3te\r\n", "PL", "Opis",
+           QStringLiteral("Kamienie złote, żółte"));
+    wiersz("Windows-1250 names in other case", "[Pocz\xB9tek]\r\nKlucz\xB3=1\r\n", QStringLiteral("POCZĄTEK"),
+           QStringLiteral("KLUCZŁ"), "1");
+
+    const QByteArray a3000(3000, 'a');
+    wiersz("value cut to 2047 characters", "[A]\r\nk=" + a3000 + "\r\n", A, k, QString(2047, u'a'));
+    wiersz("2047 characters kept whole", "[A]\r\nk=" + a3000.left(2047) + "\r\n", A, k, QString(2047, u'a'));
+    wiersz("quoted long value cut", "[A]\r\nk=\"" + a3000 + "\"\r\n", A, k, QString(2047, u'a'));
+    wiersz("cut counts characters, not bytes", "[A]\r\nk=" + QStringLiteral("ł").repeated(2100).toUtf8(), A, k,
+           QStringLiteral("ł").repeated(2047));
+    wiersz("cut keeps characters outside the BMP whole",
+           "[A]\r\nk=" + QStringLiteral("\U0001F0A1").repeated(2100).toUtf8(), A, k,
+           QStringLiteral("\U0001F0A1").repeated(2047));
+}
+
+void TstPlikUstawien::czytajTekst()
+{
+    QFETCH(QByteArray, plik);
+    QFETCH(QString, sekcja);
+    QFETCH(QString, klucz);
+    QFETCH(QString, wartosc);
+    zapiszPlik(sciezkaIni(), plik);
+    QCOMPARE(TPlikUstawien(sciezkaIni()).CzytajTekst(sekcja, klucz, Domyslny), wartosc);
+}
+
+void TstPlikUstawien::czytajLiczbe_data()
+{
+    QTest::addColumn<QByteArray>("wpis");
+    QTest::addColumn<int>("liczba");
+    // The default is -99 so that a refused entry cannot pass for a 0 that was read.
+    QTest::newRow("7") << QByteArray("7") << 7;
+    QTest::newRow("blanks around 7") << QByteArray("  7 \t") << 7;
+    QTest::newRow("negative") << QByteArray("-1") << -1;
+    QTest::newRow("0x1A") << QByteArray("0x1A") << 26;
+    QTest::newRow("0X1a") << QByteArray("0X1a") << 26;
+    QTest::newRow("$1A") << QByteArray("$1A") << 26;
+    QTest::newRow("x1A") << QByteArray("x1A") << 26;
+    QTest::newRow("all ones") << QByteArray("$FFFFFFFF") << -1;
+    QTest::newRow("quoted") << QByteArray("\"42\"") << 42;
+    QTest::newRow("12abc") << QByteArray("12abc") << -99;
+    QTest::newRow("empty") << QByteArray("") << -99;
+    QTest::newRow("99999999999") << QByteArray("99999999999") << -99;
+    QTest::newRow("0x alone") << QByteArray("0x") << -99;
+    QTest::newRow("word") << QByteArray("true") << -99;
+    QTest::newRow("missing key") << QByteArray() << -99;
+}
+
+void TstPlikUstawien::czytajLiczbe()
+{
+    QFETCH(QByteArray, wpis);
+    QFETCH(int, liczba);
+    zapiszPlik(sciezkaIni(), wpis.isNull() ? QByteArray("[Statystyki]\r\n") : "[Statystyki]\r\nWygrane=" + wpis + "\r\n");
+    QCOMPARE(TPlikUstawien(sciezkaIni()).CzytajLiczbe(QStringLiteral("Statystyki"), QStringLiteral("Wygrane"), -99),
+             liczba);
+}
+
+void TstPlikUstawien::czytajLogiczna_data()
+{
+    QTest::addColumn<QByteArray>("wpis");
+    QTest::addColumn<bool>("domyslna");
+    QTest::addColumn<bool>("wartosc");
+    QTest::newRow("2 is true") << QByteArray("2") << false << true;
+    QTest::newRow("-1 is true") << QByteArray("-1") << false << true;
+    QTest::newRow("1 is true") << QByteArray("1") << false << true;
+    QTest::newRow("0 is false") << QByteArray("0") << true << false;
+    QTest::newRow("hex zero is false") << QByteArray("0x0") << true << false;
+    QTest::newRow("'true' is no number: default false") << QByteArray("true") << false << false;
+    QTest::newRow("'yes' is no number: default true") << QByteArray("yes") << true << true;
+    QTest::newRow("empty takes default true") << QByteArray("") << true << true;
+    QTest::newRow("empty takes default false") << QByteArray("") << false << false;
+    QTest::newRow("missing takes default true") << QByteArray() << true << true;
+    QTest::newRow("missing takes default false") << QByteArray() << false << false;
+}
+
+void TstPlikUstawien::czytajLogiczna()
+{
+    QFETCH(QByteArray, wpis);
+    QFETCH(bool, domyslna);
+    QFETCH(bool, wartosc);
+    zapiszPlik(sciezkaIni(), wpis.isNull() ? QByteArray("[Ustawienia]\r\n") : "[Ustawienia]\r\nDzwieki=" + wpis + "\r\n");
+    QCOMPARE(TPlikUstawien(sciezkaIni()).CzytajLogiczna(QStringLiteral("Ustawienia"), QStringLiteral("Dzwieki"), domyslna),
+             wartosc);
+}
+
+void TstPlikUstawien::kazdyOdczytIdzieDoPliku()
+{
+    const TPlikUstawien plik(sciezkaIni());
+    QCOMPARE(plik.CzytajLiczbe(QStringLiteral("A"), QStringLiteral("k"), -1), -1);
+    zapiszPlik(sciezkaIni(), "[A]\r\nk=1\r\n");
+    QCOMPARE(plik.CzytajLiczbe(QStringLiteral("A"), QStringLiteral("k"), -1), 1);
+    zapiszPlik(sciezkaIni(), "[A]\r\nk=2\r\n");
+    QCOMPARE(plik.CzytajLiczbe(QStringLiteral("A"), QStringLiteral("k"), -1), 2);
+    QVERIFY(QFile::remove(sciezkaIni()));
+    QCOMPARE(plik.CzytajLiczbe(QStringLiteral("A"), QStringLiteral("k"), -1), -1);
+}
+
+void TstPlikUstawien::zapis_data()
+{
+    QTest::addColumn<QByteArray>("plik"); // a null array: no file
+    QTest::addColumn<QString>("sekcja");
+    QTest::addColumn<QString>("klucz");
+    QTest::addColumn<QString>("wartosc");
+    QTest::addColumn<QByteArray>("wynik");
+
+    QTest::newRow("replaced in place, the file's spelling kept")
+        << Wzor << "Statystyki" << "Wygrane" << "6" << zmien(Wzor, "  wygrane = 5 \r\n", "  wygrane =6\r\n");
+    QTest::newRow("replaced in a section of LF lines")
+        << Wzor << "moje" << "COS" << "x" << zmien(Wzor, "Cos = \"w cudzyslowie\"\n", "Cos =x\r\n");
+    QTest::newRow("replaced with the empty text")
+        << Wzor << "Ustawienia" << "Tlo" << "" << zmien(Wzor, "Tlo=/home/gracz/tlo.bmp\r\n", "Tlo=\r\n");
+    QTest::newRow("new key after the last entry of its section")
+        << Wzor << "Ustawienia" << "Dzwieki" << "1"
+        << zmien(Wzor, "Tlo=/home/gracz/tlo.bmp\r\n", "Tlo=/home/gracz/tlo.bmp\r\nDzwieki=1\r\n");
+    QTest::newRow("new key after a comment of a LF section")
+        << Wzor << "Moje" << "Nowy" << "tak"
+        << zmien(Wzor, "Cos = \"w cudzyslowie\"\n", "Cos = \"w cudzyslowie\"\nNowy=tak\r\n");
+    QTest::newRow("new key goes to the first copy of a section")
+        << Wzor << "Statystyki" << "NaKoncu" << "2" << zmien(Wzor, "Przegrane=7\r\n", "Przegrane=7\r\nNaKoncu=2\r\n");
+    QTest::newRow("new section at the end")
+        << Wzor << "Rekord" << "Imie" << "4a6e" << Wzor + "\r\n\r\n[Rekord]\r\nImie=4a6e\r\n";
+    QTest::newRow("UTF-8 on disk")
+        << Wzor << "Ustawienia" << "Tlo" << QStringLiteral("/home/gracz/Tła/Łąka 2.bmp")
+        << zmien(Wzor, "Tlo=/home/gracz/tlo.bmp\r\n", "Tlo=/home/gracz/T\xC5\x82" "a/\xC5\x81\xC4\x85ka 2.bmp\r\n");
+    QTest::newRow("missing file created")
+        << QByteArray() << "Ustawienia" << "PierwszyRaz" << "0" << QByteArray("[Ustawienia]\r\nPierwszyRaz=0\r\n");
+    QTest::newRow("empty file") << QByteArray("") << "A" << "k" << "1" << QByteArray("[A]\r\nk=1\r\n");
+    QTest::newRow("key on the last line, no line break")
+        << QByteArray("[A]\r\nk=1") << "A" << "k" << "2" << QByteArray("[A]\r\nk=2\r\n");
+    QTest::newRow("new key after a last line without a line break")
+        << QByteArray("[A]\r\nk=1") << "A" << "j" << "2" << QByteArray("[A]\r\nk=1\r\nj=2\r\n");
+    QTest::newRow("new key after a lone CR at the end")
+        << QByteArray("[A]\r\nk=1\r") << "A" << "j" << "2" << QByteArray("[A]\r\nk=1\r\nj=2\r\n");
+    QTest::newRow("new key into an empty section")
+        << QByteArray("[A]\r\n\r\n[B]\r\n") << "A" << "k" << "1" << QByteArray("[A]\r\nk=1\r\n\r\n[B]\r\n");
+    QTest::newRow("new section after a blank last line")
+        << QByteArray("[A]\r\nk=1\r\n\r\n") << "B" << "j" << "2" << QByteArray("[A]\r\nk=1\r\n\r\n[B]\r\nj=2\r\n");
+    QTest::newRow("blanks around names are not written")
+        << QByteArray("") << " A\t" << " k " << "v" << QByteArray("[A]\r\nk=v\r\n");
+}
+
+void TstPlikUstawien::zapis()
+{
+    QFETCH(QByteArray, plik);
+    QFETCH(QString, sekcja);
+    QFETCH(QString, klucz);
+    QFETCH(QString, wartosc);
+    QFETCH(QByteArray, wynik);
+    if (!plik.isNull())
+        zapiszPlik(sciezkaIni(), plik);
+
+    TPlikUstawien ustawienia(sciezkaIni());
+    ustawienia.PiszTekst(sekcja, klucz, wartosc);
+    QCOMPARE(zawartosc(sciezkaIni()), wynik);
+    QCOMPARE(ustawienia.CzytajTekst(sekcja, klucz, Domyslny), wartosc);
+    // Written again, the same value leaves the file as it is.
+    ustawienia.PiszTekst(sekcja, klucz, wartosc);
+    QCOMPARE(zawartosc(sciezkaIni()), wynik);
+}
+
+void TstPlikUstawien::liczbyILogiczneZapisane()
+{
+    zapiszPlik(sciezkaIni(), "[Ustawienia]\r\nDzwieki=yes\r\n");
+    TPlikUstawien plik(sciezkaIni());
+    const QString stat = QStringLiteral("Statystyki");
+    const QString ust = QStringLiteral("Ustawienia");
+    // A Boolean read from a word is written back as a digit.
+    plik.PiszLogiczna(ust, QStringLiteral("Dzwieki"), plik.CzytajLogiczna(ust, QStringLiteral("Dzwieki"), true));
+    plik.PiszLogiczna(ust, QStringLiteral("PokazujGodzine"), false);
+    plik.PiszLiczbe(stat, QStringLiteral("Wygrane"), -5);
+    plik.PiszLiczbe(stat, QStringLiteral("Wszystkie"), 2147483647);
+    QCOMPARE(zawartosc(sciezkaIni()), QByteArray("[Ustawienia]\r\nDzwieki=1\r\nPokazujGodzine=0\r\n"
+                                                 "\r\n[Statystyki]\r\nWygrane=-5\r\nWszystkie=2147483647\r\n"));
+    QCOMPARE(plik.CzytajLogiczna(ust, QStringLiteral("Dzwieki"), false), true);
+    QCOMPARE(plik.CzytajLogiczna(ust, QStringLiteral("PokazujGodzine"), true), false);
+    QCOMPARE(plik.CzytajLiczbe(stat, QStringLiteral("Wygrane"), 0), -5);
+    QCOMPARE(plik.CzytajLiczbe(stat, QStringLiteral("Wszystkie"), 0), 2147483647);
+}
+
+void TstPlikUstawien::tekstLamiacyPlikOdrzucony_data()
+{
+    QTest::addColumn<QString>("sekcja");
+    QTest::addColumn<QString>("klucz");
+    QTest::addColumn<QString>("wartosc");
+    QTest::addColumn<QString>("blad"); // %1 stands for the file's path
+
+    const QString wartoscZLamaniem =
+        QStringLiteral("Unable to write to %1: the value of \"Tlo\" in section \"Ustawienia\" holds a line break");
+    // A background named like this would otherwise plant its own key in the file.
+    QTest::newRow("LF in a value") << "Ustawienia" << "Tlo" << "/home/gracz/a\n[Statystyki]\nWygrane=999.bmp"
+                                   << wartoscZLamaniem;
+    QTest::newRow("CR LF in a value") << "Ustawienia" << "Tlo" << "/tmp/a\r\nb.bmp" << wartoscZLamaniem;
+    QTest::newRow("CR in a value") << "Ustawienia" << "Tlo" << "/tmp/a\rb.bmp" << wartoscZLamaniem;
+    QTest::newRow("line break at the end of a value") << "Ustawienia" << "Tlo" << "/tmp/a.bmp\n" << wartoscZLamaniem;
+    QTest::newRow("line break in a key") << "Ustawienia" << "Tl\no" << "x"
+                                         << QStringLiteral("Unable to write to %1: \"Tl\no\" cannot be a key name");
+    QTest::newRow("equals sign in a key") << "Ustawienia" << "a=b" << "x"
+                                          << QStringLiteral("Unable to write to %1: \"a=b\" cannot be a key name");
+    QTest::newRow("key that would read as a section")
+        << "Ustawienia" << "[B" << "x]" << QStringLiteral("Unable to write to %1: \"[B\" cannot be a key name");
+    QTest::newRow("line break in a section")
+        << "Ust\r\nawienia" << "Tlo" << "x"
+        << QStringLiteral("Unable to write to %1: \"Ust\r\nawienia\" cannot be a section name");
+}
+
+void TstPlikUstawien::tekstLamiacyPlikOdrzucony()
+{
+    QFETCH(QString, sekcja);
+    QFETCH(QString, klucz);
+    QFETCH(QString, wartosc);
+    QFETCH(QString, blad);
+
+    for (const bool jestPlik : {true, false}) {
+        if (jestPlik)
+            zapiszPlik(sciezkaIni(), Wzor);
+        else
+            QFile::remove(sciezkaIni());
+        TPlikUstawien plik(sciezkaIni());
+        try {
+            plik.PiszTekst(sekcja, klucz, wartosc);
+            QFAIL("the write was not refused");
+        } catch (const Blad &b) {
+            QCOMPARE(b.komunikat(), blad.arg(sciezkaIni()));
+        }
+        if (jestPlik)
+            QCOMPARE(zawartosc(sciezkaIni()), Wzor);
+        else
+            QVERIFY(!QFileInfo::exists(sciezkaIni()));
+    }
+}
+
+void TstPlikUstawien::odmowaZapisu_data()
+{
+    QTest::addColumn<int>("przypadek");
+    QTest::addColumn<int>("dlugosc"); // of the value written
+    QTest::newRow("path is a folder") << 0 << 10;
+    QTest::newRow("parent is a regular file") << 1 << 10;
+    // Root gets past permissions but not a file size limit: it stands in for a full disk.
+    // A short file goes out in one flush of the buffer, a long one past the buffer.
+    QTest::newRow("disk full while writing a short file") << 2 << 4096;
+    QTest::newRow("disk full while writing a long file") << 2 << 100000;
+}
+
+void TstPlikUstawien::odmowaZapisu()
+{
+    QFETCH(int, przypadek);
+    QFETCH(int, dlugosc);
+    const QString katalog = m_katalog->path();
+    QString sciezka;
+    QString stary; // the thing that must survive
+    if (przypadek == 0) {
+        sciezka = katalog + QStringLiteral("/Zebrulka.ini");
+        QVERIFY(QDir(katalog).mkdir(QStringLiteral("Zebrulka.ini")));
+        stary = sciezka + QStringLiteral("/inny.txt");
+    } else if (przypadek == 1) {
+        stary = katalog + QStringLiteral("/plik");
+        sciezka = stary + QStringLiteral("/Zebrulka.ini");
+    } else {
+        sciezka = stary = katalog + QStringLiteral("/Zebrulka.ini");
+    }
+    zapiszPlik(stary, Wzor);
+    const QStringList przed = QDir(katalog).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+
+    TPlikUstawien plik(sciezka);
+    const QString wartosc(dlugosc, u'x');
+    rlimit dawny{};
+    if (przypadek == 2) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &dawny), 0);
+        rlimit maly = dawny;
+        maly.rlim_cur = rlim_t(Wzor.size() + 100);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &maly), 0);
+    }
+    QString komunikat;
+    try {
+        plik.PiszTekst(QStringLiteral("Ustawienia"), QStringLiteral("Tlo"), wartosc);
+    } catch (const Blad &b) {
+        komunikat = b.komunikat();
+    }
+    if (przypadek == 2)
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &dawny), 0);
+
+    QCOMPARE(komunikat, QStringLiteral("Unable to write to %1").arg(sciezka));
+    QCOMPARE(zawartosc(stary), Wzor);
+    // No temporary file left behind.
+    QCOMPARE(QDir(katalog).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), przed);
+}
+
+void TstPlikUstawien::wrogiPlik_data()
+{
+    QTest::addColumn<QByteArray>("plik");
+    QTest::addColumn<QString>("sekcja");
+    QTest::addColumn<QString>("wartoscK");
+
+    const qsizetype megabajty10 = 10 * 1024 * 1024;
+    QByteArray smieci(megabajty10, Qt::Uninitialized);
+    QRandomGenerator los(1250);
+    for (char &c : smieci)
+        c = char(los.bounded(256));
+
+    QTest::newRow("10 MB value") << "[A]\r\nk=" + QByteArray(megabajty10, 'x') + "\r\nj=2\r\n" << "A"
+                                 << QString(2047, u'x');
+    QTest::newRow("10 MB line without a key") << "[A]\r\n" + QByteArray(megabajty10, 'y') + "\r\nk=v" << "A" << "v";
+    QTest::newRow("10 MB of binary junk") << smieci + "\n[A]\nk=v\n" << "A" << "v";
+    QTest::newRow("10 MB of NUL bytes") << QByteArray(megabajty10, '\0') + "\n[A]\nk=v\n" << "A" << "v";
+    QTest::newRow("10 MB of line breaks") << QByteArray(megabajty10, '\n') + "[A]\nk=v" << "A" << "v";
+    QTest::newRow("10 MB of CR") << QByteArray(megabajty10, '\r') + "\n[A]\nk=v" << "A" << "v";
+    QByteArray sekcje;
+    for (int i = 0; i < 100000; ++i)
+        sekcje += "[S" + QByteArray::number(i) + "]\r\nk=" + QByteArray::number(i) + "\r\n";
+    QTest::newRow("100000 sections") << sekcje << "s99999" << "99999";
+}
+
+void TstPlikUstawien::wrogiPlik()
+{
+    QFETCH(QByteArray, plik);
+    QFETCH(QString, sekcja);
+    QFETCH(QString, wartoscK);
+    zapiszPlik(sciezkaIni(), plik);
+    TPlikUstawien ustawienia(sciezkaIni());
+
+    QElapsedTimer zegar;
+    zegar.start();
+    QCOMPARE(ustawienia.CzytajTekst(sekcja, QStringLiteral("k"), Domyslny), wartoscK);
+    QCOMPARE(ustawienia.CzytajLiczbe(QStringLiteral("Brak"), QStringLiteral("k"), 3), 3);
+    ustawienia.PiszTekst(sekcja, QStringLiteral("nowy"), QStringLiteral("1"));
+    QCOMPARE(ustawienia.CzytajTekst(sekcja, QStringLiteral("nowy"), Domyslny), QStringLiteral("1"));
+    QCOMPARE(ustawienia.CzytajTekst(sekcja, QStringLiteral("k"), Domyslny), wartoscK);
+    // Generous: a few reads and a write of 10 MB take well under a second here.
+    QVERIFY2(zegar.elapsed() < 10000, qPrintable(QString::number(zegar.elapsed()) + " ms"));
+    QCOMPARE(zawartosc(sciezkaIni()).size(), plik.size() + qsizetype(sizeof("nowy=1\r\n") - 1)
+                                                  + (plik.endsWith('\n') ? 0 : 2));
+}
+
+QTEST_APPLESS_MAIN(TstPlikUstawien)
+#include "tst_PlikUstawien.moc"
