@@ -1,5 +1,7 @@
 #include "appearance/LumoTiledBitmap.h"
 
+#include "appearance/Zestaw.h"
+
 #include <QPainter>
 #include <QPaintEvent>
 
@@ -16,6 +18,7 @@ void TLumoTiledBitmap::setBitmap(const QPixmap &obrazek)
 
 void TLumoTiledBitmap::paintEvent(QPaintEvent *zdarzenie)
 {
+    // Without a picture the window's own colour shows through.
     if (m_bitmap.isNull())
         return;
     const QSize kafel = m_bitmap.deviceIndependentSize().toSize();
@@ -25,9 +28,24 @@ void TLumoTiledBitmap::paintEvent(QPaintEvent *zdarzenie)
         return;
     QPainter p(this);
     p.setClipRect(zdarzenie->rect());
+    // A 1x picture on a 2x screen: keep its pixels square rather than smeared.
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    // One row and one column more than fit whole; the clip cuts what lies outside.
+    // Only the tiles the damaged rectangle touches are drawn: a small tile makes
+    // thousands of them.
     const int rzedy = height() / h + 1;
     const int kolumny = width() / w + 1;
-    for (int r = 0; r < rzedy; ++r)
-        for (int c = 0; c < kolumny; ++c)
+    const QRect obszar = zdarzenie->rect();
+    const int odRzedu = qMax(0, obszar.top() / h);
+    const int doRzedu = qMin(rzedy - 1, obszar.bottom() / h);
+    const int odKolumny = qMax(0, obszar.left() / w);
+    const int doKolumny = qMin(kolumny - 1, obszar.right() / w);
+    for (int r = odRzedu; r <= doRzedu; ++r)
+        for (int c = odKolumny; c <= doKolumny; ++c)
             p.drawPixmap(c * w, r * h, m_bitmap);
+}
+
+QPixmap WczytajObrazTla(const QString &sciezka)
+{
+    return QPixmap::fromImage(Zestaw::WczytajBitmape(sciezka));
 }

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QPixmap>
+#include <QString>
 #include <QWidget>
 
-// A picture repeated over the whole control, drawn from the top-left corner.
+// A picture repeated over the whole control, drawn from the top-left corner. The
+// control's visibility is QWidget's own (isVisible/setVisible).
 class TLumoTiledBitmap : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(QPixmap Bitmap READ Bitmap WRITE setBitmap)
 
 public:
     explicit TLumoTiledBitmap(QWidget *wlasciciel = nullptr);
@@ -21,3 +24,8 @@ protected:
 private:
     QPixmap m_bitmap;
 };
+
+// Reads a background picture from a Windows bitmap file, with the errors of
+// Zestaw::WczytajBitmape. A file of zero bytes gives an empty picture, which the
+// control does not draw at all.
+QPixmap WczytajObrazTla(const QString &sciezka);

@@ -1,29 +1,34 @@
 #include "platform/Odtwarzacz.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSoundEffect>
 #include <QUrl>
 
-namespace {
-
-class TOdtwarzaczQt : public TOdtwarzacz
+TOdtwarzaczQt::~TOdtwarzaczQt()
 {
-public:
-    void Odtworz(const QString &sciezka) override
-    {
-        // One effect for every cue: setting a new source stops the old sound first.
-        m_efekt.stop();
-        if (!QFileInfo(sciezka).isFile())
+    delete m_efekt;
+}
+
+void TOdtwarzaczQt::Odtworz(const QString &sciezka)
+{
+    if (!m_efekt) {
+        // Owned by the application, so that it goes before Qt's own audio
+        // objects do when the program ends.
+        if (!QCoreApplication::instance())
             return;
-        m_efekt.setSource(QUrl::fromLocalFile(sciezka));
-        m_efekt.play();
+        m_efekt = new QSoundEffect(QCoreApplication::instance());
     }
-
-private:
-    QSoundEffect m_efekt;
-};
-
-} // namespace
+    m_efekt->stop();
+    // Dropping the source lets the sample go: the next play reads the file again,
+    // even when it is the same path.
+    m_efekt->setSource(QUrl());
+    if (!QFileInfo(sciezka).isFile())
+        return;
+    m_efekt->setSource(QUrl::fromLocalFile(QFileInfo(sciezka).absoluteFilePath()));
+    // Loading is asynchronous; the effect starts by itself once the file is read.
+    m_efekt->play();
+}
 
 TOdtwarzacz &OdtwarzaczSystemowy()
 {

@@ -1,11 +1,14 @@
 #include "ui/Glowny.h"
 
 #include "appearance/LumoTiledBitmap.h"
+#include "appearance/Skorowy.h"
+#include "appearance/Zestaw.h"
 #include "appearance/WbudowaneTlo.h"
 #include "game/Piramida.h"
 #include "game/Reguly.h"
 #include "game/WbudowaneObrazki.h"
 #include "platform/Blad.h"
+#include "platform/DialogPliku.h"
 #include "platform/FormatCzasu.h"
 #include "platform/Jezyk.h"
 #include "platform/KatalogProgramu.h"
@@ -13,10 +16,20 @@
 #include "platform/PasekStanu.h"
 #include "platform/Pomoc.h"
 #include "platform/SkrotGlobalny.h"
+#include "storage/Kodowanie.h"
+#include "storage/Konwersja.h"
+#include "storage/PlikUstawien.h"
+#include "storage/Rekord.h"
+#include "ui/Informacyjny.h"
+#include "ui/Rekordowy.h"
+#include "ui/Statystyczny.h"
+#include "ui/Zwycieski.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTime>
@@ -92,6 +105,12 @@ TGlowna::TGlowna(QWidget *wlasciciel) : QMainWindow(wlasciciel)
     MierzenieCzasu->setObjectName(QStringLiteral("MierzenieCzasu"));
     MierzenieCzasu->setInterval(1000);
     connect(MierzenieCzasu, &QTimer::timeout, this, [this] { Obsluz([&] { MierzenieCzasuTimer(); }); });
+
+    // Its initial folder is set at start-up, from the executable folder.
+    DialogTla = new TDialogPliku(this);
+    DialogTla->setObjectName(QStringLiteral("DialogTla"));
+    DialogTla->setDomyslneRozszerzenie(QStringLiteral("bmp"));
+    DialogTla->setFiltr(QStringLiteral("Bitmapy (*.bmp)| *.bmp"));
 
     MierzenieGodzin = new QTimer(this);
     MierzenieGodzin->setObjectName(QStringLiteral("MierzenieGodzin"));
@@ -176,6 +195,9 @@ void TGlowna::utworzMenu()
     N4 = separator(Pomoc1, "N4");
     Spistreci1 = pozycjaMenu(Pomoc1, "Spistreci1", QStringLiteral("Spis treści"));
     Informacje1 = pozycjaMenu(Pomoc1, "Informacje1", QStringLiteral("Informacje"));
+
+    for (QAction *o : {Dzwieki, PokazujCzas, PokazujGodzine, Tlo})
+        connect(o, &QAction::toggled, this, [this, o] { m_wczytane.opcje << o; });
 
     polacz(Nowa1, this, &TGlowna::Nowa1Click);
     polacz(Ukryj1, this, &TGlowna::Ukryj1Click);
@@ -301,6 +323,7 @@ void TGlowna::SprawdzWygrana()
     GraZakonczona = true;
     if (Sekundy < RekordCzas) {
         RekordCzas = Sekundy;
+        m_wczytane.rekord = true;
         zagraj(dzHscore);
         RekordImie = PodajImie(DomyslneImie);
     }
@@ -379,6 +402,19 @@ void TGlowna::changeEvent(QEvent *zdarzenie)
     }
 }
 
+void TGlowna::showEvent(QShowEvent *zdarzenie)
+{
+    if (!m_wysrodkowany) {
+        m_wysrodkowany = true;
+        if (const QScreen *ekran = screen()) {
+            QRect ramka = frameGeometry();
+            ramka.moveCenter(ekran->availableGeometry().center());
+            move(ramka.topLeft());
+        }
+    }
+    QMainWindow::showEvent(zdarzenie);
+}
+
 void TGlowna::OdtworzDzwiek(int dzwiek)
 {
     const QString plik = PlikDzwieku(dzwiek);
@@ -389,18 +425,109 @@ void TGlowna::OdtworzDzwiek(int dzwiek)
 
 // --- Start-up and shut-down -------------------------------------------------------
 
+namespace {
+const QString Statystyki = QStringLiteral("Statystyki");
+const QString Ustawienia = QStringLiteral("Ustawienia");
+const QString Rekord = QStringLiteral("Rekord");
+
+QString plikUstawien()
+{
+    return KatalogProgramu() + QStringLiteral("Zebrulka.ini");
+}
+
+QString odkoduj(const QString &zapis)
+{
+    return TekstZBajtow(Odkoduj(KluczRekordu, BajtyTekstu(zapis)));
+}
+
+QString zakoduj(const QString &tekst)
+{
+    return QString::fromLatin1(Zakoduj(KluczRekordu, BajtyTekstu(tekst)));
+}
+} // namespace
+
 void TGlowna::FormCreate()
 {
     UstawJezyk();
+    TPlikUstawien ini(plikUstawien());
+
+    Wszystkie = ini.CzytajLiczbe(Statystyki, QStringLiteral("Wszystkie"), 0);
+    Wygrane = ini.CzytajLiczbe(Statystyki, QStringLiteral("Wygrane"), 0);
+    Przegrane = ini.CzytajLiczbe(Statystyki, QStringLiteral("Przegrane"), 0);
+    m_wczytane.statystyki = true;
+
+    Skora = ini.CzytajTekst(Ustawienia, QStringLiteral("Skora"), QString());
+    m_wczytane.skora = true;
+    WczytajZestaw(Skora);
+
+    Dzwieki->setChecked(ini.CzytajLogiczna(Ustawienia, QStringLiteral("Dzwieki"), true));
+    m_wczytane.opcje << Dzwieki;
+
+    PlikTla = ini.CzytajTekst(Ustawienia, QStringLiteral("Tlo"), QString());
+    m_wczytane.tlo = true;
+    if (!PlikTla.isEmpty() && QFileInfo(PlikTla).isFile())
+        PowieloneTlo->setBitmap(WczytajObrazTla(PlikTla));
+
+    Tlo->setChecked(ini.CzytajLogiczna(Ustawienia, QStringLiteral("PokazujTlo"), true));
+    m_wczytane.opcje << Tlo;
+    PowieloneTlo->setVisible(Tlo->isChecked());
+    PowieloneTlo->update();
+
+    PokazujCzas->setChecked(ini.CzytajLogiczna(Ustawienia, QStringLiteral("PokazujCzas"), true));
+    m_wczytane.opcje << PokazujCzas;
+    PokazujGodzine->setChecked(ini.CzytajLogiczna(Ustawienia, QStringLiteral("PokazujGodzine"), false));
+    m_wczytane.opcje << PokazujGodzine;
+
+    const QString imie = ini.CzytajTekst(Rekord, QStringLiteral("Imie"), QString());
+    const QString czas = ini.CzytajTekst(Rekord, QStringLiteral("Czas"), QString());
+
+    if (ini.CzytajLogiczna(Ustawienia, QStringLiteral("PierwszyRaz"), true)) {
+        Pomoc::PokazTemat(PlikPomocy, Pomoc::TematLicencji);
+        ini.PiszLogiczna(Ustawienia, QStringLiteral("PierwszyRaz"), false);
+    }
+
+    RekordImie = imie.isEmpty() ? DomyslneImie : odkoduj(imie);
+    RekordCzas = czas.isEmpty() ? 999 : StrToInt(odkoduj(czas));
+    m_wczytane.rekord = true;
+
     KatalogDzwiekow = KatalogProgramu() + QStringLiteral("Dzwieki/");
+    DialogTla->setKatalogPoczatkowy(KatalogProgramu() + QStringLiteral("Tla/"));
     GraZakonczona = true;
     NowaGra();
 }
 
 void TGlowna::FormClose()
 {
-    if (!GraZakonczona)
-        Przegrane += 1;
+    // The loss joins the counters only once every write has gone through: a close
+    // that fails leaves the game running, and the next close books it once.
+    const qint32 przegrane = Przegrane + (GraZakonczona ? 0 : 1);
+    TPlikUstawien ini(plikUstawien());
+
+    // What start-up never read stays as the file has it, unless the player has set
+    // it since: a start that stopped part-way must not wipe the stored values.
+    if (m_wczytane.statystyki) {
+        ini.PiszLiczbe(Statystyki, QStringLiteral("Wszystkie"), Wszystkie);
+        ini.PiszLiczbe(Statystyki, QStringLiteral("Wygrane"), Wygrane);
+        ini.PiszLiczbe(Statystyki, QStringLiteral("Przegrane"), przegrane);
+    }
+    if (m_wczytane.skora || !Skora.isEmpty())
+        ini.PiszTekst(Ustawienia, QStringLiteral("Skora"), Skora);
+    if (m_wczytane.opcje.contains(Dzwieki))
+        ini.PiszLogiczna(Ustawienia, QStringLiteral("Dzwieki"), Dzwieki->isChecked());
+    if (m_wczytane.tlo || !PlikTla.isEmpty())
+        ini.PiszTekst(Ustawienia, QStringLiteral("Tlo"), PlikTla);
+    if (m_wczytane.opcje.contains(Tlo))
+        ini.PiszLogiczna(Ustawienia, QStringLiteral("PokazujTlo"), Tlo->isChecked());
+    if (m_wczytane.opcje.contains(PokazujCzas))
+        ini.PiszLogiczna(Ustawienia, QStringLiteral("PokazujCzas"), PokazujCzas->isChecked());
+    if (m_wczytane.opcje.contains(PokazujGodzine))
+        ini.PiszLogiczna(Ustawienia, QStringLiteral("PokazujGodzine"), PokazujGodzine->isChecked());
+    if (m_wczytane.rekord) {
+        ini.PiszTekst(Rekord, QStringLiteral("Imie"), zakoduj(RekordImie));
+        ini.PiszTekst(Rekord, QStringLiteral("Czas"), zakoduj(QString::number(RekordCzas)));
+    }
+    Przegrane = przegrane;
+    GraZakonczona = true;
 }
 
 void TGlowna::closeEvent(QCloseEvent *zdarzenie)
@@ -436,6 +563,7 @@ void TGlowna::UstawJezyk()
     Statystyki1->setText(QStringLiteral("Statistics"));
     Spistreci1->setText(QStringLiteral("Contents"));
     Informacje1->setText(QStringLiteral("Informations"));
+    DialogTla->setFiltr(QStringLiteral("Bitmaps (*.bmp)| *.bmp"));
     NapisKamienie = QStringLiteral("Blocks: ");
     NapisCzas = QStringLiteral("Time: ");
     DomyslneImie = QStringLiteral("Anonym");
@@ -449,19 +577,67 @@ void TGlowna::TloClick()
     PowieloneTlo->setVisible(Tlo->isChecked());
 }
 
-void TGlowna::Wybierzto1Click() {}
-void TGlowna::Zestawkamieni1Click() {}
-void TGlowna::Statystyki1Click() {}
-void TGlowna::Informacje1Click() {}
+void TGlowna::Wybierzto1Click()
+{
+    if (!DialogTla->Wykonaj())
+        return;
+    PlikTla = DialogTla->NazwaPliku();
+    // A bad picture ends the command here: the path is kept, the mark and the
+    // visibility are not touched.
+    if (!PlikTla.isEmpty() && QFileInfo(PlikTla).isFile())
+        PowieloneTlo->setBitmap(WczytajObrazTla(PlikTla));
+    Tlo->setChecked(true);
+    PowieloneTlo->setVisible(true);
+    PowieloneTlo->update();
+}
+
+void TGlowna::Zestawkamieni1Click()
+{
+    if (Skorowa)
+        Skorowa->exec();
+}
+
+void TGlowna::Statystyki1Click()
+{
+    if (Statystyczna)
+        Statystyczna->exec();
+}
+void TGlowna::Informacje1Click()
+{
+    if (Informacyjna)
+        Informacyjna->exec();
+}
 void TGlowna::Spistreci1Click()
 {
     Pomoc::PokazSpis(PlikPomocy);
 }
-void TGlowna::WczytajZestaw(const QString &) {}
+void TGlowna::WczytajZestaw(const QString &katalog)
+{
+    // No set stored: the built-in pictures stay.
+    if (katalog.isEmpty())
+        return;
+    Zestaw::WczytajObrazki(katalog, *Gorne, *Dolne);
+    // A stone does not notice by itself that its lists changed.
+    for (int n = 1; n <= Piramida::LiczbaKamieni; ++n)
+        Kamien(n)->update();
+}
 
-void TGlowna::pokazZwyciestwo() {}
+void TGlowna::pokazZwyciestwo()
+{
+    if (Zwycieska)
+        Zwycieska->exec();
+}
+
+
 
 QString TGlowna::PodajImie(const QString &domyslne)
 {
-    return domyslne;
+    if (!Rekordowa)
+        return domyslne;
+    // Never the previous holder's name: the default is offered, selected whole.
+    Rekordowa->Imie->setText(domyslne);
+    Rekordowa->exec();
+    // The close button keeps what the box holds, as OK does.
+    const QString imie = Rekordowa->Imie->text();
+    return imie.isEmpty() ? domyslne : imie;
 }

@@ -4,6 +4,7 @@
 #include "ui/Dzwiek.h"
 
 #include <QMainWindow>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -11,6 +12,7 @@
 class QAction;
 class QMenu;
 class QTimer;
+class TDialogPliku;
 class TFormatCzasu;
 class TLumoTiledBitmap;
 class TOdtwarzacz;
@@ -64,6 +66,7 @@ public:
     QAction *Spistreci1 = nullptr;
     QAction *Informacje1 = nullptr;
     QTimer *MierzenieCzasu = nullptr;
+    TDialogPliku *DialogTla = nullptr;
     QTimer *MierzenieGodzin = nullptr;
 
     // Stone n (1 to 28), found by its name as the rules address it.
@@ -113,7 +116,8 @@ public:
     qint32 Wszystkie = 0;
     qint32 RekordCzas = 0;
     qint32 Sekundy = 0;
-    bool GraZakonczona = false;
+    // True until the first deal: a game that was never dealt is never booked as lost.
+    bool GraZakonczona = true;
     QString Skora;
     QString KatalogDzwiekow;
     QString PlikTla;
@@ -140,6 +144,7 @@ public:
 protected:
     void closeEvent(QCloseEvent *zdarzenie) override;
     void changeEvent(QEvent *zdarzenie) override;
+    void showEvent(QShowEvent *zdarzenie) override;
 
 private:
     void utworzMenu();
@@ -150,4 +155,15 @@ private:
     TFormatCzasu *m_formatCzasu = nullptr;
     // Hiding fell back to minimising: restoring the window brings the game back.
     bool m_zminimalizowanyZamiastUkrycia = false;
+    bool m_wysrodkowany = false;
+
+    // Which stored values this run has read (or the player has set since): only
+    // those are written back at shut-down.
+    struct {
+        bool statystyki = false;
+        bool skora = false;
+        bool tlo = false;
+        bool rekord = false;
+        QSet<const QAction *> opcje;
+    } m_wczytane;
 };

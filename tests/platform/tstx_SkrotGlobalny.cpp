@@ -61,8 +61,9 @@ private slots:
         QVERIFY(!skrot.Zarejestruj());
         QVERIFY(!skrot.Zarejestrowany());
 
+        // Once the other client is gone the key is free again (the server may take a moment).
         xcb_disconnect(inny);
-        QVERIFY(skrot.Zarejestruj());
+        QTRY_VERIFY(skrot.Zarejestruj());
     }
 };
 

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -89,6 +90,8 @@ private slots:
         QVERIFY(!g->findChild<TKamien *>(QStringLiteral("Kamien29")));
         QVERIFY(!(g->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(g->windowFlags() & Qt::WindowMinimizeButtonHint);
+        const QPoint odSrodka = g->frameGeometry().center() - g->screen()->availableGeometry().center();
+        QVERIFY2(odSrodka.manhattanLength() <= 2, "centred on the desktop");
     }
 
     void menuZPolskimiTytulamiIZaznaczeniami()

@@ -1,0 +1,308 @@
+#include "appearance/Skorowy.h"
+
+#include "appearance/LumoTiledBitmap.h"
+#include "appearance/Zestaw.h"
+#include "platform/Blad.h"
+#include "platform/Jezyk.h"
+#include "platform/KatalogProgramu.h"
+#include "storage/PlikUstawien.h"
+#include "ui/Glowny.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCollator>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// Folder names in the order of the system's locale, letter case aside.
+const QCollator &porzadekNazw()
+{
+    static const QCollator porzadek = [] {
+        QCollator c(QLocale::system());
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
+    return porzadek;
+}
+
+// An item of the list, which keeps itself sorted by that order.
+class TPozycjaKatalogu : public QListWidgetItem
+{
+public:
+    explicit TPozycjaKatalogu(const QString &nazwa) : QListWidgetItem(nazwa) {}
+    bool operator<(const QListWidgetItem &inna) const override
+    {
+        return porzadekNazw().compare(text(), inna.text()) < 0;
+    }
+};
+
+// Items 13 pixels high, whatever the font would ask for.
+class TWysokoscWiersza : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &opcje, const QModelIndex &indeks) const override
+    {
+        QSize rozmiar = QStyledItemDelegate::sizeHint(opcje, indeks);
+        rozmiar.setHeight(13);
+        return rozmiar;
+    }
+};
+
+constexpr int PrawaKrawedzOpisu = 151;
+
+QLabel *etykieta(QWidget *rodzic, const char *nazwa, const QString &tekst, int x, int y)
+{
+    auto *e = new QLabel(tekst, rodzic);
+    e->setObjectName(QLatin1String(nazwa));
+    e->move(x, y);
+    e->adjustSize();
+    return e;
+}
+
+QGroupBox *ramka(QWidget *rodzic, const char *nazwa, const QString &tytul, const QRect &miejsce)
+{
+    auto *r = new QGroupBox(tytul, rodzic);
+    r->setObjectName(QLatin1String(nazwa));
+    r->setGeometry(miejsce);
+    return r;
+}
+
+QPushButton *przycisk(QWidget *rodzic, const char *nazwa, const QString &tytul, const QRect &miejsce)
+{
+    auto *p = new QPushButton(tytul, rodzic);
+    p->setObjectName(QLatin1String(nazwa));
+    p->setGeometry(miejsce);
+    // Neither button is the default one: Enter clicks nothing.
+    p->setAutoDefault(false);
+    p->setDefault(false);
+    return p;
+}
+
+} // namespace
+
+TSkorowa::TSkorowa(TGlowna *glowna, QWidget *wlasciciel)
+    : QDialog(wlasciciel, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_glowna(glowna)
+{
+    setObjectName(QStringLiteral("Skorowa"));
+    setWindowTitle(QStringLiteral("Zestawy kamieni"));
+    setFixedSize(346, 263);
+    setModal(true);
+
+    OK = przycisk(this, "OK", QStringLiteral("OK"), QRect(63, 232, 75, 25));
+
+    GKatalog = ramka(this, "GKatalog", QStringLiteral(" Zestaw kamieni "), QRect(8, 8, 161, 129));
+    Katalogi = new QListWidget(GKatalog);
+    Katalogi->setObjectName(QStringLiteral("Katalogi"));
+    Katalogi->setGeometry(8, 16, 145, 81);
+    Katalogi->setItemDelegate(new TWysokoscWiersza(Katalogi));
+    Katalogi->setUniformItemSizes(true);
+    Katalogi->setSortingEnabled(true);
+    Katalogi->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    GInformacje = ramka(this, "GInformacje", QStringLiteral(" Informacje "), QRect(176, 8, 161, 209));
+    LAutor = etykieta(GInformacje, "LAutor", QStringLiteral("Autor:"), 10, 48);
+    LNazwa = etykieta(GInformacje, "LNazwa", QStringLiteral("Nazwa:"), 10, 24);
+    Opis = new QPlainTextEdit(GInformacje);
+    Opis->setObjectName(QStringLiteral("Opis"));
+    Opis->setGeometry(8, 72, 145, 129);
+    Opis->setReadOnly(true);
+    Opis->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Opis->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Opis->setTabChangesFocus(true);
+    Opis->setFocusPolicy(Qt::StrongFocus);
+    Autor = etykieta(GInformacje, "Autor", QString(), 0, 48);
+    ustawOpisowaEtykiete(Autor, QStringLiteral("Autor"));
+    Nazwa = etykieta(GInformacje, "Nazwa", QString(), 0, 24);
+    ustawOpisowaEtykiete(Nazwa, QStringLiteral("Nazwa"));
+
+    GPodglad = ramka(this, "GPodglad", QStringLiteral(" Podgląd "), QRect(8, 144, 161, 73));
+    const std::array<int, 4> lewe{7, 45, 83, 121};
+    for (int n = 0; n < 4; ++n) {
+        auto *obraz = new QLabel(GPodglad);
+        obraz->setObjectName(QStringLiteral("Podglad%1").arg(n + 1));
+        obraz->setGeometry(lewe[n], 17, 30, 48);
+        obraz->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        m_podglad[n] = QImage(30, 48, QImage::Format_RGB32);
+        m_podglad[n].fill(Qt::white);
+        obraz->setPixmap(QPixmap::fromImage(m_podglad[n]));
+    }
+    Podglad1 = podglad(0);
+    Podglad2 = podglad(1);
+    Podglad3 = podglad(2);
+    Podglad4 = podglad(3);
+
+    LadujTlo = new QCheckBox(QStringLiteral("Wczytaj powiązane tło"), GKatalog);
+    LadujTlo->setObjectName(QStringLiteral("LadujTlo"));
+    LadujTlo->setGeometry(8, 104, 129, 17);
+    LadujTlo->setChecked(true);
+
+    Anuluj = przycisk(this, "Anuluj", QStringLiteral("Anuluj"), QRect(208, 232, 75, 25));
+
+    // OK, the list and its check box, the description, Anuluj.
+    setTabOrder(OK, Katalogi);
+    setTabOrder(Katalogi, LadujTlo);
+    setTabOrder(LadujTlo, Opis);
+    setTabOrder(Opis, Anuluj);
+
+    connect(OK, &QPushButton::clicked, this, [this] { Obsluz([&] { OKClick(); }); });
+    connect(Anuluj, &QPushButton::clicked, this, [this] { Obsluz([&] { AnulujClick(); }); });
+    connect(Katalogi, &QListWidget::currentRowChanged, this, [this] { Obsluz([&] { KatalogiClick(); }); });
+}
+
+QLabel *TSkorowa::podglad(int n) const
+{
+    return GPodglad->findChild<QLabel *>(QStringLiteral("Podglad%1").arg(n + 1));
+}
+
+void TSkorowa::ustawOpisowaEtykiete(QLabel *etykieta, const QString &tekst)
+{
+    // Sized to its text, with its right edge kept where the design put it.
+    etykieta->setText(tekst);
+    etykieta->adjustSize();
+    etykieta->move(PrawaKrawedzOpisu - etykieta->width(), etykieta->y());
+}
+
+QString TSkorowa::wybranaNazwa() const
+{
+    const int wiersz = Katalogi->currentRow();
+    if (wiersz < 0 || wiersz >= Katalogi->count())
+        throw Blad(QStringLiteral("List index out of bounds (%1)").arg(wiersz));
+    return Katalogi->item(wiersz)->text();
+}
+
+void TSkorowa::showEvent(QShowEvent *zdarzenie)
+{
+    QDialog::showEvent(zdarzenie);
+    if (zdarzenie->spontaneous())
+        return;
+    if (m_glowna) {
+        QRect miejsce = frameGeometry();
+        miejsce.moveCenter(m_glowna->frameGeometry().center());
+        move(miejsce.topLeft());
+    }
+    Obsluz([&] { FormShow(); });
+}
+
+void TSkorowa::keyPressEvent(QKeyEvent *zdarzenie)
+{
+    // Escape is no cancel here: only the two buttons close the dialog.
+    if (zdarzenie->key() == Qt::Key_Escape) {
+        zdarzenie->accept();
+        return;
+    }
+    QDialog::keyPressEvent(zdarzenie);
+}
+
+void TSkorowa::done(int wynik)
+{
+    Obsluz([&] { FormClose(); });
+    QDialog::done(wynik);
+}
+
+void TSkorowa::FormCreate()
+{
+    UstawJezyk();
+    const TPlikUstawien ustawienia(KatalogProgramu() + QStringLiteral("Zebrulka.ini"));
+    LadujTlo->setChecked(ustawienia.CzytajLogiczna(QStringLiteral("Ustawienia"), QStringLiteral("LadujTlo"), true));
+}
+
+void TSkorowa::FormShow()
+{
+    {
+        // Filling the list is no choice of the player's: the one KatalogiClick comes below.
+        const QSignalBlocker cisza(Katalogi);
+        Katalogi->clear();
+        // Folders only; hidden ones (a leading ".") and "." and ".." are left out.
+        const QDir kamienie(KatalogProgramu() + QStringLiteral("Kamienie"));
+        for (const QString &nazwa : kamienie.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            Katalogi->addItem(new TPozycjaKatalogu(nazwa));
+        if (Katalogi->count() > 0)
+            Katalogi->setCurrentRow(0);
+    }
+    KatalogiClick();
+}
+
+void TSkorowa::KatalogiClick()
+{
+    const QString katalog = KatalogProgramu() + QStringLiteral("Kamienie/") + wybranaNazwa() + QLatin1Char('/');
+
+    const TPlikUstawien info(katalog + QStringLiteral("Info.ini"));
+    ustawOpisowaEtykiete(Nazwa, info.CzytajTekst(SekcjaJezyka, QStringLiteral("Nazwa"), QString()));
+    ustawOpisowaEtykiete(Autor, info.CzytajTekst(SekcjaJezyka, QStringLiteral("Autor"), QString()));
+    QString opis = info.CzytajTekst(SekcjaJezyka, QStringLiteral("Opis"), QString());
+    Opis->setPlainText(opis.replace(QLatin1Char('|'), QLatin1Char('\n')));
+
+    // The stones 1 over 2, 3 over 4, 5 over 6 and a back, each half drawn at its own
+    // size over what the preview showed before.
+    const std::array<const char *, 8> pliki{"g1.bmp", "d2.bmp", "g3.bmp", "d4.bmp",
+                                            "g5.bmp", "d6.bmp", "g7.bmp", "d7.bmp"};
+    for (int i = 0; i < 8; ++i) {
+        const QImage polowka = Zestaw::WczytajBitmape(katalog + QLatin1String(pliki[i]));
+        QImage &obraz = m_podglad[i / 2];
+        {
+            QPainter p(&obraz);
+            p.drawImage(0, i % 2 == 0 ? 0 : 24, polowka);
+        }
+        podglad(i / 2)->setPixmap(QPixmap::fromImage(obraz));
+    }
+}
+
+void TSkorowa::OKClick()
+{
+    const QString nazwa = wybranaNazwa();
+    m_glowna->Skora = KatalogProgramu() + QStringLiteral("Kamienie/") + nazwa + QLatin1Char('/');
+    m_glowna->WczytajZestaw(m_glowna->Skora);
+
+    const QString tlo = KatalogProgramu() + QStringLiteral("Tla/") + nazwa + QStringLiteral(".bmp");
+    if (QFileInfo(tlo).isFile() && LadujTlo->isChecked()) {
+        m_glowna->PlikTla = tlo;
+        m_glowna->PowieloneTlo->setBitmap(WczytajObrazTla(tlo));
+        m_glowna->PowieloneTlo->update();
+        m_glowna->Tlo->setChecked(true);
+        m_glowna->PowieloneTlo->setVisible(true);
+    }
+    accept();
+}
+
+void TSkorowa::AnulujClick()
+{
+    reject();
+}
+
+void TSkorowa::FormClose()
+{
+    TPlikUstawien ustawienia(KatalogProgramu() + QStringLiteral("Zebrulka.ini"));
+    ustawienia.PiszLogiczna(QStringLiteral("Ustawienia"), QStringLiteral("LadujTlo"), LadujTlo->isChecked());
+}
+
+void TSkorowa::UstawJezyk()
+{
+    if (JezykPolski()) {
+        SekcjaJezyka = QStringLiteral("PL");
+        return;
+    }
+    setWindowTitle(QStringLiteral("Blocks set"));
+    GKatalog->setTitle(QStringLiteral(" Blocks set "));
+    LadujTlo->setText(QStringLiteral("Load background"));
+    GPodglad->setTitle(QStringLiteral(" Preview "));
+    GInformacje->setTitle(QStringLiteral(" Informations "));
+    LNazwa->setText(QStringLiteral("Name:"));
+    LNazwa->adjustSize();
+    LAutor->setText(QStringLiteral("Author:"));
+    LAutor->adjustSize();
+    Anuluj->setText(QStringLiteral("Cancel"));
+    SekcjaJezyka = QStringLiteral("ENG");
+}

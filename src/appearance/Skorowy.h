@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QDialog>
+#include <QImage>
+#include <QString>
+
+#include <array>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class TGlowna;
+
+// The stone-set dialog: lists the folders under Kamienie/, shows the chosen set's
+// description and four preview stones, and loads the set into the main window,
+// with its matching background when the player wishes.
+class TSkorowa : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TSkorowa(TGlowna *glowna, QWidget *wlasciciel = nullptr);
+
+    // Controls, in the order of their declaration.
+    QPushButton *OK = nullptr;
+    QGroupBox *GKatalog = nullptr;
+    QListWidget *Katalogi = nullptr;
+    QGroupBox *GInformacje = nullptr;
+    QLabel *LAutor = nullptr;
+    QLabel *LNazwa = nullptr;
+    QPlainTextEdit *Opis = nullptr;
+    QLabel *Autor = nullptr;
+    QLabel *Nazwa = nullptr;
+    QGroupBox *GPodglad = nullptr;
+    QLabel *Podglad1 = nullptr;
+    QLabel *Podglad2 = nullptr;
+    QLabel *Podglad3 = nullptr;
+    QLabel *Podglad4 = nullptr;
+    QCheckBox *LadujTlo = nullptr;
+    QPushButton *Anuluj = nullptr;
+
+    // Handlers, in the order of their declaration. FormShow runs each time the
+    // dialog is shown, FormClose each time it closes, whichever button closed it.
+    void FormShow();
+    void KatalogiClick();
+    void FormCreate();
+    void OKClick();
+    void FormClose();
+    void AnulujClick();
+
+    void UstawJezyk();
+
+    // The section of a set's Info.ini to read: "PL" or "ENG".
+    QString SekcjaJezyka;
+
+    // The picture a preview image holds (0 to 3 for Podglad1 to Podglad4).
+    const QImage &ObrazPodgladu(int n) const { return m_podglad.at(n); }
+
+    void done(int wynik) override;
+
+protected:
+    void showEvent(QShowEvent *zdarzenie) override;
+    void keyPressEvent(QKeyEvent *zdarzenie) override;
+
+private:
+    QString wybranaNazwa() const;
+    void ustawOpisowaEtykiete(QLabel *etykieta, const QString &tekst);
+    QLabel *podglad(int n) const;
+
+    TGlowna *m_glowna;
+    std::array<QImage, 4> m_podglad;
+};

@@ -1,0 +1,210 @@
+#include "appearance/Zestaw.h"
+
+#include "platform/Blad.h"
+#include "platform/ListaObrazkow.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace Zestaw {
+
+namespace {
+
+// A file header followed by at least the size field of the info header.
+constexpr qint64 NaglowekPliku = 14;
+
+// What a picture may hold at most: far more than any stone or background needs,
+// far less than a forged header could make the decoder allocate.
+constexpr qint64 NajwiekszyBok = 16384;
+constexpr qint64 NajwiecejPikseli = 32 * 1024 * 1024;
+
+constexpr quint32 BezKompresji = 0;
+constexpr quint32 Rle8 = 1;
+constexpr quint32 Rle4 = 2;
+constexpr quint32 PolaBitowe = 3;
+
+[[noreturn]] void nieBitmapa()
+{
+    throw Blad(QStringLiteral("Bitmap image is not valid"));
+}
+
+[[noreturn]] void zaKrotki()
+{
+    throw Blad(QStringLiteral("Stream read error"));
+}
+
+quint16 slowo(const uchar *p)
+{
+    return quint16(p[0] | (p[1] << 8));
+}
+
+quint32 dwaSlowa(const uchar *p)
+{
+    return quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24);
+}
+
+// Walks an RLE stream without decoding it: it must end (end of bitmap, or the last
+// row passed) before the file does, or the decoder would leave rows unwritten.
+void sprawdzRle(const uchar *dane, qint64 rozmiar, qint64 poczatek, qint64 wysokosc, bool czteroBitowe)
+{
+    qint64 poz = poczatek;
+    qint64 y = 0;
+    for (;;) {
+        if (poz + 2 > rozmiar)
+            zaKrotki();
+        const uchar ile = dane[poz];
+        const uchar kod = dane[poz + 1];
+        poz += 2;
+        if (ile > 0)
+            continue; // a run of one colour
+        if (kod == 0) { // end of line
+            if (++y >= wysokosc)
+                return;
+        } else if (kod == 1) { // end of bitmap
+            return;
+        } else if (kod == 2) { // jump
+            if (poz + 2 > rozmiar)
+                zaKrotki();
+            y += dane[poz + 1];
+            poz += 2;
+            if (y >= wysokosc)
+                return;
+        } else { // that many pixels written out, padded to a 16-bit boundary
+            qint64 bajty = czteroBitowe ? (kod + 1) / 2 : kod;
+            bajty += bajty & 1;
+            if (poz + bajty > rozmiar)
+                zaKrotki();
+            poz += bajty;
+        }
+    }
+}
+
+// Checks the headers against the file before anything is decoded, so that a forged
+// size can neither make the decoder allocate gigabytes nor read past the file's end.
+void sprawdzNaglowek(const uchar *dane, qint64 rozmiar)
+{
+    if (dane[0] != 'B' || dane[1] != 'M')
+        nieBitmapa();
+    if (rozmiar < NaglowekPliku + 4)
+        zaKrotki();
+    const quint32 rozmiarInfo = dwaSlowa(dane + 14);
+    // The header sizes Qt's reader knows: OS/2 1.x, Windows 3, OS/2 2.x, Windows 4 and 5.
+    if (rozmiarInfo != 12 && rozmiarInfo != 40 && rozmiarInfo != 64 && rozmiarInfo != 108 && rozmiarInfo != 124)
+        nieBitmapa();
+    if (rozmiar < NaglowekPliku + rozmiarInfo)
+        zaKrotki();
+
+    const uchar *info = dane + NaglowekPliku;
+    qint64 szerokosc, wysokosc;
+    quint16 plaszczyzny, bity;
+    quint32 kompresja = BezKompresji;
+    quint32 koloryUzyte = 0;
+    if (rozmiarInfo == 12) {
+        szerokosc = qint16(slowo(info + 4));
+        wysokosc = qint16(slowo(info + 6));
+        plaszczyzny = slowo(info + 8);
+        bity = slowo(info + 10);
+    } else {
+        szerokosc = qint32(dwaSlowa(info + 4));
+        wysokosc = qint32(dwaSlowa(info + 8));
+        plaszczyzny = slowo(info + 12);
+        bity = slowo(info + 14);
+        kompresja = dwaSlowa(info + 16);
+        koloryUzyte = dwaSlowa(info + 32);
+    }
+
+    if (plaszczyzny != 1)
+        nieBitmapa();
+    if (bity != 1 && bity != 4 && bity != 8 && bity != 16 && bity != 24 && bity != 32)
+        nieBitmapa();
+    const bool rle = kompresja == Rle8 || kompresja == Rle4;
+    const bool kompresjaPasuje = kompresja == BezKompresji || (kompresja == Rle8 && bity == 8)
+                                 || (kompresja == Rle4 && bity == 4)
+                                 || (kompresja == PolaBitowe && (bity == 16 || bity == 32));
+    if (!kompresjaPasuje)
+        nieBitmapa();
+
+    // A negative height is a top-down picture; RLE pictures are bottom-up only.
+    const bool odGory = wysokosc < 0;
+    wysokosc = qAbs(wysokosc);
+    if ((odGory && rle) || szerokosc <= 0 || wysokosc == 0 || szerokosc > NajwiekszyBok
+        || wysokosc > NajwiekszyBok || szerokosc * wysokosc > NajwiecejPikseli)
+        nieBitmapa();
+
+    // The colour table (or the three masks) follows the info header.
+    qint64 koniecTablicy = NaglowekPliku + rozmiarInfo;
+    if (bity <= 8) {
+        const qint64 kolory = koloryUzyte ? qint64(koloryUzyte) : (qint64(1) << bity);
+        if (kolory > 256)
+            nieBitmapa();
+        koniecTablicy += kolory * (rozmiarInfo == 12 ? 3 : 4);
+    } else if (kompresja == PolaBitowe && rozmiarInfo < 108) {
+        koniecTablicy += 12;
+    }
+    if (koniecTablicy > rozmiar)
+        zaKrotki();
+
+    // The pixels start at the stated offset, or right after the table when the
+    // offset points into the headers.
+    const qint64 przesuniecie = dwaSlowa(dane + 10);
+    const qint64 poczatekPikseli = qMax(przesuniecie, koniecTablicy);
+    if (poczatekPikseli >= rozmiar)
+        zaKrotki();
+    if (rle) {
+        sprawdzRle(dane, rozmiar, poczatekPikseli, wysokosc, kompresja == Rle4);
+        return;
+    }
+    const qint64 wiersz = (szerokosc * bity + 31) / 32 * 4;
+    if (poczatekPikseli + wiersz * wysokosc > rozmiar)
+        zaKrotki();
+}
+
+} // namespace
+
+QImage WczytajBitmape(const QString &sciezka)
+{
+    // Only a plain file: a pipe or a device could block the game or never end.
+    QFile plik(sciezka);
+    if (!QFileInfo(sciezka).isFile() || !plik.open(QIODevice::ReadOnly))
+        throw Blad(QStringLiteral("Cannot open file %1").arg(sciezka));
+    const qint64 rozmiar = plik.size();
+    if (rozmiar == 0)
+        return {};
+    if (rozmiar < NaglowekPliku)
+        zaKrotki();
+
+    const uchar *dane = plik.map(0, rozmiar);
+    QByteArray kopia;
+    if (!dane) {
+        kopia = plik.readAll();
+        if (kopia.size() != rozmiar)
+            zaKrotki();
+        dane = reinterpret_cast<const uchar *>(kopia.constData());
+    }
+    sprawdzNaglowek(dane, rozmiar);
+
+    QByteArray bajty = QByteArray::fromRawData(reinterpret_cast<const char *>(dane), rozmiar);
+    QBuffer bufor(&bajty);
+    bufor.open(QIODevice::ReadOnly);
+    QImageReader czytnik(&bufor, "bmp");
+    czytnik.setAllocationLimit(int(NajwiecejPikseli * 4 / (1024 * 1024)) + 1);
+    QImage obraz = czytnik.read();
+    if (obraz.isNull())
+        nieBitmapa();
+    // The pictures are drawn opaque: whatever alpha a 32-bit file carries is dropped.
+    return obraz.convertToFormat(QImage::Format_RGB32);
+}
+
+void WczytajObrazki(const QString &katalog, TListaObrazkow &gorne, TListaObrazkow &dolne)
+{
+    gorne.Wyczysc();
+    for (int n = 0; n <= 7; ++n)
+        gorne.Dodaj(WczytajBitmape(katalog + QStringLiteral("g%1.bmp").arg(n)));
+    dolne.Wyczysc();
+    for (int n = 0; n <= 7; ++n)
+        dolne.Dodaj(WczytajBitmape(katalog + QStringLiteral("d%1.bmp").arg(n)));
+}
+
+} // namespace Zestaw

@@ -1,0 +1,73 @@
+#include "ui/LumoURLLabel.h"
+
+#include "platform/Blad.h"
+#include "platform/Powloka.h"
+#include "ui/Autor.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPalette>
+
+TLumoURLLabel::TLumoURLLabel(QWidget *rodzic)
+    : QLabel(rodzic),
+      m_highlight(hmOverOut),
+      m_aftercolor(255, 0, 0),
+      m_outColor(QGuiApplication::palette().color(QPalette::WindowText)),
+      m_overColor(128, 0, 128),
+      m_url(QStringLiteral("mailto:") + QLatin1String(Autor::AdresPoczty))
+{
+}
+
+QColor TLumoURLLabel::FontColor() const
+{
+    return palette().color(foregroundRole());
+}
+
+void TLumoURLLabel::setFontColor(const QColor &kolor)
+{
+    QPalette p = palette();
+    p.setColor(foregroundRole(), kolor);
+    setPalette(p);
+}
+
+void TLumoURLLabel::Click()
+{
+    if (OnClick)
+        OnClick(this);
+    Powloka::OtworzAdres(m_url);
+    if (m_highlight == hmAfter)
+        setFontColor(m_aftercolor);
+}
+
+void TLumoURLLabel::enterEvent(QEnterEvent *zdarzenie)
+{
+    QLabel::enterEvent(zdarzenie);
+    if (m_highlight == hmOverOut)
+        setFontColor(m_overColor);
+}
+
+void TLumoURLLabel::leaveEvent(QEvent *zdarzenie)
+{
+    QLabel::leaveEvent(zdarzenie);
+    if (m_highlight == hmOverOut)
+        setFontColor(m_outColor);
+}
+
+void TLumoURLLabel::mousePressEvent(QMouseEvent *zdarzenie)
+{
+    // Taken, not passed to the panel below: the release must come back here.
+    zdarzenie->accept();
+    if (zdarzenie->button() == Qt::LeftButton)
+        m_wcisniety = true;
+}
+
+void TLumoURLLabel::mouseReleaseEvent(QMouseEvent *zdarzenie)
+{
+    zdarzenie->accept();
+    if (zdarzenie->button() != Qt::LeftButton || !m_wcisniety)
+        return;
+    m_wcisniety = false;
+    // A click is a press and a release on the label; sliding off first cancels it.
+    if (rect().contains(zdarzenie->position().toPoint()))
+        Obsluz([&] { Click(); });
+}

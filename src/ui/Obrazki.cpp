@@ -1,0 +1,49 @@
+#include "ui/Obrazki.h"
+
+// The resources live in a static library: nothing would pull them into the
+// program unless they are registered by hand.
+static void zarejestrujObrazki()
+{
+    Q_INIT_RESOURCE(Obrazki);
+}
+
+namespace Obrazki {
+
+namespace {
+QPixmap obrazek(const char *nazwa)
+{
+    static const bool zarejestrowane = (zarejestrujObrazki(), true);
+    Q_UNUSED(zarejestrowane);
+    return QPixmap(QStringLiteral(":/obrazki/") + QLatin1String(nazwa));
+}
+} // namespace
+
+QPixmap Medal()
+{
+    return obrazek("medal.png");
+}
+
+QPixmap Puchar()
+{
+    return obrazek("puchar.png");
+}
+
+QPixmap KamienJedenSzesc()
+{
+    return obrazek("kamien16.png");
+}
+
+QPixmap KamienPustyPiec()
+{
+    return obrazek("kamien05.png");
+}
+
+QIcon IkonaAplikacji()
+{
+    QIcon ikona;
+    for (const char *nazwa : {"ikona32.png", "ikona48.png", "ikona64.png", "ikona128.png", "ikona256.png"})
+        ikona.addPixmap(obrazek(nazwa));
+    return ikona;
+}
+
+} // namespace Obrazki

@@ -1,0 +1,54 @@
+#include "ui/Zwycieski.h"
+
+#include "platform/Blad.h"
+#include "platform/Jezyk.h"
+#include "ui/Glowny.h"
+#include "ui/Obrazki.h"
+
+#include <QPushButton>
+
+TZwycieska::TZwycieska(TGlowna *glowna, QWidget *wlasciciel)
+    : TDialog(wlasciciel ? wlasciciel : glowna, 250, 112, TRamka::bsDialog)
+{
+    setObjectName(QStringLiteral("Zwycieska"));
+    setWindowTitle(QStringLiteral("Wygrana"));
+
+    // Made in tab order (a panel takes no focus; only the order of making places it).
+    OK = przycisk(this, "OK", QStringLiteral("OK"), QRect(87, 80, 75, 25));
+    connect(OK, &QPushButton::clicked, this, [this] { Obsluz([&] { OKClick(); }); });
+
+    PTekst = new TPanel(this);
+    PTekst->setObjectName(QStringLiteral("PTekst"));
+    PTekst->setGeometry(8, 8, 233, 57);
+    PTekst->setCaption(QStringLiteral("Gratulacje. Zwyciężyłeś !"));
+    PTekst->setColor(KolorPaneluGratulacji);
+    PTekst->setBevelOuter(TPanel::TFazowanie::bvRaised);
+
+    const QPixmap medal = Obrazki::Medal();
+    Ikonka1 = new TObrazek(PTekst);
+    Ikonka1->setObjectName(QStringLiteral("Ikonka1"));
+    Ikonka1->setGeometry(8, 11, 36, 36);
+    Ikonka1->setPicture(medal);
+    Ikonka2 = new TObrazek(PTekst);
+    Ikonka2->setObjectName(QStringLiteral("Ikonka2"));
+    Ikonka2->setGeometry(184, 11, 36, 36);
+    Ikonka2->setPicture(medal);
+}
+
+void TZwycieska::FormCreate()
+{
+    UstawJezyk();
+}
+
+void TZwycieska::UstawJezyk()
+{
+    if (JezykPolski())
+        return;
+    setWindowTitle(QStringLiteral("Victory"));
+    PTekst->setCaption(QStringLiteral("Congratulations. You win !"));
+}
+
+void TZwycieska::OKClick()
+{
+    accept();
+}

@@ -1,0 +1,258 @@
+#include "Pomocnicy.h"
+
+#include "appearance/LumoTiledBitmap.h"
+#include "platform/Blad.h"
+#include "platform/Czcionka.h"
+#include "platform/Jezyk.h"
+#include "platform/KatalogProgramu.h"
+#include "platform/PasekStanu.h"
+#include "platform/Pomoc.h"
+#include "storage/Rekord.h"
+#include "ui/Glowny.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+QByteArray zakodowane(const char *tekst)
+{
+    return Zakoduj(KluczRekordu, tekst);
+}
+
+} // namespace
+
+// Start-up and shut-down against a settings file in a folder of the test's own.
+class TestStart : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> katalog;
+    QStringList bledy;
+    QList<int> tematyPomocy;
+
+    QString ini() const { return katalog->filePath(QStringLiteral("Zebrulka.ini")); }
+
+    void zapisz(const QByteArray &tresc)
+    {
+        QFile f(ini());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(tresc);
+    }
+
+    QByteArray plik() const
+    {
+        QFile f(ini());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    std::unique_ptr<TGlowna> uruchom()
+    {
+        auto g = std::make_unique<TGlowna>();
+        g->Odtwarzacz = &dzwieki;
+        Obsluz([&] { g->FormCreate(); });
+        return g;
+    }
+
+    TNagrywajacyOdtwarzacz dzwieki;
+
+private slots:
+    void initTestCase()
+    {
+        UstawCzcionkeOkien();
+        UstawPokazywanieBledow([this](const QString &k) { bledy << k; });
+        Pomoc::UstawPrzegladarke([this](const QString &, int temat) { tematyPomocy << temat; });
+    }
+
+    void init()
+    {
+        UstawJezykTestowy(true);
+        katalog = std::make_unique<QTemporaryDir>();
+        UstawKatalogProgramu(katalog->path());
+        bledy.clear();
+        tematyPomocy.clear();
+    }
+
+    void cleanup()
+    {
+        UstawKatalogProgramu(QString());
+    }
+
+    void pierwszyStartBezPliku()
+    {
+        auto g = uruchom();
+        QVERIFY(bledy.isEmpty());
+        QCOMPARE(g->Wszystkie, 1);
+        QCOMPARE(g->Wygrane, 0);
+        QCOMPARE(g->Przegrane, 0);
+        QVERIFY(g->Dzwieki->isChecked());
+        QVERIFY(g->Tlo->isChecked());
+        QVERIFY(!g->PowieloneTlo->isHidden());
+        QVERIFY(g->PokazujCzas->isChecked());
+        QVERIFY(!g->PokazujGodzine->isChecked());
+        QCOMPARE(g->RekordCzas, 999);
+        QCOMPARE(g->RekordImie, QStringLiteral("Anonim"));
+        QCOMPARE(g->Skora, QString());
+        QCOMPARE(g->KatalogDzwiekow, katalog->path() + QStringLiteral("/Dzwieki/"));
+        QCOMPARE(tematyPomocy, QList<int>{200});
+        QCOMPARE(plik(), QByteArray("[Ustawienia]\r\nPierwszyRaz=0\r\n"));
+        QCOMPARE(g->Stan->Tekst(0), QStringLiteral("Kamienie: 28"));
+
+        // The second start opens no help.
+        g.reset();
+        tematyPomocy.clear();
+        uruchom();
+        QVERIFY(tematyPomocy.isEmpty());
+    }
+
+    void startIZamkniecieZPelnymPlikiem()
+    {
+        zapisz("; moje notatki\r\n"
+               "[Statystyki]\r\nWszystkie=10\r\nWygrane=3\r\nPrzegrane=6\r\n\r\n"
+               "[Ustawienia]\r\nSkora=\r\nDzwieki=0\r\nTlo=" + katalog->filePath("brak.bmp").toUtf8() + "\r\n"
+               "PokazujTlo=1\r\nPokazujCzas=0\r\nPokazujGodzine=1\r\nPierwszyRaz=0\r\nLadujTlo=0\r\nNieznany=tak\r\n"
+               "[Rekord]\r\nImie=" + zakodowane("Zażółć") + "\r\nCzas=" + zakodowane("45") + "\r\n"
+               "[Cudze]\r\nklucz = wartość\r\n");
+        auto g = uruchom();
+        QVERIFY(bledy.isEmpty());
+        QVERIFY(tematyPomocy.isEmpty());
+        QCOMPARE(g->Wszystkie, 11);
+        QCOMPARE(g->Wygrane, 3);
+        QCOMPARE(g->Przegrane, 6);
+        QVERIFY(!g->Dzwieki->isChecked());
+        QVERIFY(!g->PokazujCzas->isChecked());
+        QVERIFY(g->PokazujGodzine->isChecked());
+        QCOMPARE(g->Stan->Tekst(1), QString());
+        QCOMPARE(g->Stan->Tekst(2), g->TekstZegara());
+        QCOMPARE(g->RekordImie, QStringLiteral("Zażółć"));
+        QCOMPARE(g->RekordCzas, 45);
+        // The stored picture is gone: the built-in tile stays, the path is kept.
+        QCOMPARE(g->PowieloneTlo->Bitmap().size(), QSize(100, 100));
+
+        g->close();
+        QCOMPARE(plik(),
+                 QByteArray("; moje notatki\r\n"
+                            "[Statystyki]\r\nWszystkie=11\r\nWygrane=3\r\nPrzegrane=7\r\n\r\n"
+                            "[Ustawienia]\r\nSkora=\r\nDzwieki=0\r\nTlo=" + katalog->filePath("brak.bmp").toUtf8() + "\r\n"
+                            "PokazujTlo=1\r\nPokazujCzas=0\r\nPokazujGodzine=1\r\nPierwszyRaz=0\r\nLadujTlo=0\r\nNieznany=tak\r\n"
+                            "[Rekord]\r\nImie=" + zakodowane("Zażółć") + "\r\nCzas=" + zakodowane("45") + "\r\n"
+                            "[Cudze]\r\nklucz = wartość\r\n"));
+    }
+
+    void zamkniecieDopisujeBrakujaceKlucze()
+    {
+        zapisz("[Ustawienia]\r\nPierwszyRaz=0\r\n");
+        auto g = uruchom();
+        g->Tlo->trigger();
+        g->close();
+        QCOMPARE(plik(), QByteArray("[Ustawienia]\r\nPierwszyRaz=0\r\nSkora=\r\nDzwieki=1\r\nTlo=\r\nPokazujTlo=0\r\n"
+                                    "PokazujCzas=1\r\nPokazujGodzine=0\r\n"
+                                    "\r\n[Statystyki]\r\nWszystkie=1\r\nWygrane=0\r\nPrzegrane=1\r\n"
+                                    "\r\n[Rekord]\r\nImie=" + zakodowane("Anonim") + "\r\nCzas=" + zakodowane("999") + "\r\n"));
+    }
+
+    void zamknieciePoWygranejBezPorazki()
+    {
+        zapisz("[Ustawienia]\r\nPierwszyRaz=0\r\n");
+        auto g = uruchom();
+        g->GraZakonczona = true; // as a win leaves it
+        g->close();
+        QVERIFY(plik().contains("Przegrane=0\r\n"));
+        QVERIFY(plik().contains("Wszystkie=1\r\n"));
+    }
+
+    void rekordCzesciowy_data()
+    {
+        QTest::addColumn<QByteArray>("wpisy");
+        QTest::addColumn<QString>("imie");
+        QTest::addColumn<int>("czas");
+        QTest::newRow("czas bez imienia") << QByteArray("Czas=" + zakodowane("120")) << "Anonim" << 120;
+        QTest::newRow("imię bez czasu") << QByteArray("Imie=" + zakodowane("Ola")) << "Ola" << 999;
+        QTest::newRow("puste wpisy jak brak") << QByteArray("Imie=\r\nCzas=") << "Anonim" << 999;
+        QTest::newRow("czas z blankiem przed liczbą") << QByteArray("Czas=" + zakodowane(" 120")) << "Anonim" << 120;
+    }
+
+    void rekordCzesciowy()
+    {
+        QFETCH(QByteArray, wpisy);
+        QFETCH(QString, imie);
+        QFETCH(int, czas);
+        zapisz("[Ustawienia]\r\nPierwszyRaz=0\r\n[Rekord]\r\n" + wpisy + "\r\n");
+        auto g = uruchom();
+        QVERIFY(bledy.isEmpty());
+        QCOMPARE(g->RekordImie, imie);
+        QCOMPARE(g->RekordCzas, czas);
+    }
+
+    void angielskiDomyslnyGracz()
+    {
+        UstawJezykTestowy(false);
+        zapisz("[Ustawienia]\r\nPierwszyRaz=0\r\n[Rekord]\r\nImie=" + zakodowane("Anonim") + "\r\n");
+        auto g = uruchom();
+        QCOMPARE(g->RekordImie, QStringLiteral("Anonim")); // a stored name stays as stored
+        QCOMPARE(g->DomyslneImie, QStringLiteral("Anonym"));
+        QCOMPARE(g->PlikPomocy, katalog->path() + QStringLiteral("/Help.html"));
+        QCOMPARE(g->Stan->Tekst(0), QStringLiteral("Blocks: 28"));
+    }
+
+    void ukryteTlo()
+    {
+        zapisz("[Ustawienia]\r\nPierwszyRaz=0\r\nPokazujTlo=0\r\n");
+        auto g = uruchom();
+        QVERIFY(!g->Tlo->isChecked());
+        QVERIFY(g->PowieloneTlo->isHidden());
+    }
+
+    // A best time that is no number stops the start-up; nothing it did not read
+    // may be overwritten, and no loss is booked for a game never dealt.
+    void zepsutyRekordPrzetrwa()
+    {
+        const QByteArray tresc = "[Statystyki]\r\nWszystkie=5\r\nWygrane=2\r\nPrzegrane=3\r\n"
+                                 "[Ustawienia]\r\nPierwszyRaz=0\r\nDzwieki=0\r\n"
+                                 "[Rekord]\r\nImie=" + zakodowane("Ola") + "\r\nCzas=" + zakodowane("12x") + "\r\n";
+        zapisz(tresc);
+        auto g = uruchom();
+        QCOMPARE(bledy, QStringList{QStringLiteral("'12x' is not a valid integer value")});
+        QCOMPARE(g->Wszystkie, 5);
+        QVERIFY(!g->MierzenieCzasu->isActive());
+        QCOMPARE(g->Stan->Tekst(0), QString());
+        g->close();
+        QVERIFY(g->isHidden());
+        QCOMPARE(plik(), QByteArray("[Statystyki]\r\nWszystkie=5\r\nWygrane=2\r\nPrzegrane=3\r\n"
+                                    "[Ustawienia]\r\nPierwszyRaz=0\r\nDzwieki=0\r\nSkora=\r\nTlo=\r\n"
+                                    "PokazujTlo=1\r\nPokazujCzas=1\r\nPokazujGodzine=0\r\n"
+                                    "[Rekord]\r\nImie=" + zakodowane("Ola") + "\r\nCzas=" + zakodowane("12x") + "\r\n"));
+    }
+
+    // A close that cannot write keeps the window and the game; fixed, the next
+    // close books the loss once.
+    void odmowaZapisuPrzyZamknieciu()
+    {
+        zapisz("[Statystyki]\r\nPrzegrane=4\r\n[Ustawienia]\r\nPierwszyRaz=0\r\n");
+        auto g = uruchom();
+        g->show();
+        QVERIFY(QFile::remove(ini()));
+        QVERIFY(QDir(katalog->path()).mkdir(QStringLiteral("Zebrulka.ini")));
+
+        g->close();
+        QCOMPARE(bledy, QStringList{QStringLiteral("Unable to write to ") + ini()});
+        QVERIFY(g->isVisible());
+        QVERIFY(!g->GraZakonczona);
+        QCOMPARE(g->Przegrane, 4);
+
+        QVERIFY(QDir(katalog->path()).rmdir(QStringLiteral("Zebrulka.ini")));
+        zapisz("[Statystyki]\r\nPrzegrane=4\r\n");
+        g->close();
+        QVERIFY(g->isHidden());
+        QVERIFY(plik().contains("Przegrane=5\r\n"));
+    }
+};
+
+QTEST_MAIN(TestStart)
+#include "tst_Start.moc"
