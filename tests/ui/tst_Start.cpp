@@ -230,6 +230,25 @@ private slots:
                                     "[Rekord]\r\nImie=" + zakodowane("Ola") + "\r\nCzas=" + zakodowane("12x") + "\r\n"));
     }
 
+    // The stored stone set has gone (the folder was moved): the start stops at it,
+    // and the close keeps every option and the best time the start never read.
+    void brakujacyZestawNicNieNadpisuje()
+    {
+        const QByteArray skora = katalog->filePath(QStringLiteral("Kamienie/Drewno/")).toUtf8();
+        const QByteArray tresc = "[Statystyki]\r\nWszystkie=5\r\nWygrane=2\r\nPrzegrane=3\r\n"
+                                 "[Ustawienia]\r\nSkora=" + skora + "\r\nDzwieki=0\r\nTlo=/gdzies/tlo.bmp\r\n"
+                                 "PokazujTlo=0\r\nPokazujCzas=0\r\nPokazujGodzine=1\r\nPierwszyRaz=0\r\n"
+                                 "[Rekord]\r\nImie=" + zakodowane("Ola") + "\r\nCzas=" + zakodowane("77") + "\r\n";
+        zapisz(tresc);
+        auto g = uruchom();
+        QCOMPARE(bledy, QStringList{QStringLiteral("Cannot open file ") + QString::fromUtf8(skora) + "g0.bmp"});
+        QCOMPARE(g->Skora, QString::fromUtf8(skora));
+        QVERIFY(!g->MierzenieCzasu->isActive());
+        g->close();
+        QVERIFY(g->isHidden());
+        QCOMPARE(plik(), tresc);
+    }
+
     // A close that cannot write keeps the window and the game; fixed, the next
     // close books the loss once.
     void odmowaZapisuPrzyZamknieciu()
