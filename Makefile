@@ -33,3 +33,10 @@ fuzz:
 	  $(FUZZ_BUILD)/$$t -max_total_time=$(FUZZ_SECONDS) -max_len=$(FUZZ_MAX_LEN) -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
 	    -artifact_prefix=$(FUZZ_OUT)/$$t/crashes/ $(FUZZ_OUT)/$$t/corpus fuzz/seeds/$$t || exit 1; \
 	done
+
+# make format  rewrites the C++ sources in the house style of .clang-format.
+FORMAT_FILES = $(wildcard src/*.cpp src/*/*.cpp src/*/*.h tests/*/*.cpp tests/*/*.h fuzz/*.cpp bench/*.cpp tools/*/*.cpp)
+
+.PHONY: format
+format:
+	clang-format -i $(FORMAT_FILES)

@@ -175,7 +175,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dane, size_t rozmiar)
             rozne += stare[i] != nowe[i];
         wymagaj(rozne <= 1, "a replacement changes one line");
     } else {
-        wymagaj(nowe.size() > stare.size() && nowe.size() <= stare.size() + 3, "at most a section, a blank and a key added");
+        wymagaj(nowe.size() > stare.size() && nowe.size() <= stare.size() + 3,
+                "at most a section, a blank and a key added");
         wymagaj(podciag(stare, nowe), "every old line kept, in order");
     }
 

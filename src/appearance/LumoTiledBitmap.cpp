@@ -2,10 +2,11 @@
 
 #include "appearance/Zestaw.h"
 
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
-TLumoTiledBitmap::TLumoTiledBitmap(QWidget *wlasciciel) : QWidget(wlasciciel)
+TLumoTiledBitmap::TLumoTiledBitmap(QWidget *wlasciciel)
+    : QWidget(wlasciciel)
 {
     resize(50, 50);
 }

@@ -41,7 +41,10 @@ const QCollator &porzadekNazw()
 class TPozycjaKatalogu : public QListWidgetItem
 {
 public:
-    explicit TPozycjaKatalogu(const QString &nazwa) : QListWidgetItem(nazwa) {}
+    explicit TPozycjaKatalogu(const QString &nazwa)
+        : QListWidgetItem(nazwa)
+    {
+    }
     bool operator<(const QListWidgetItem &inna) const override
     {
         return porzadekNazw().compare(text(), inna.text()) < 0;
@@ -94,7 +97,8 @@ QPushButton *przycisk(QWidget *rodzic, const char *nazwa, const QString &tytul, 
 } // namespace
 
 TSkorowa::TSkorowa(TGlowna *glowna, QWidget *wlasciciel)
-    : QDialog(wlasciciel, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_glowna(glowna)
+    : QDialog(wlasciciel, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_glowna(glowna)
 {
     setObjectName(QStringLiteral("Skorowa"));
     setWindowTitle(QStringLiteral("Zestawy kamieni"));

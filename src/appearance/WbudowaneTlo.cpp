@@ -17,7 +17,10 @@ constexpr int Bok = 100;
 class Losowanie
 {
 public:
-    explicit Losowanie(std::uint32_t ziarno) : m_stan(ziarno) {}
+    explicit Losowanie(std::uint32_t ziarno)
+        : m_stan(ziarno)
+    {
+    }
     // Uniform in [0, 1).
     double liczba()
     {
@@ -36,7 +39,9 @@ private:
 class Szum
 {
 public:
-    Szum(int okres, Losowanie &los) : m_okres(okres), m_wartosci(okres * okres)
+    Szum(int okres, Losowanie &los)
+        : m_okres(okres)
+        , m_wartosci(okres * okres)
     {
         for (double &w : m_wartosci)
             w = los.liczba() * 2 - 1;
@@ -90,8 +95,9 @@ QList<QRgb> paleta()
     const QColor jasny(250, 232, 178);
     QList<QRgb> kolory(256);
     for (int i = 0; i < LiczbaOdcieni; ++i) {
-        const QColor c = i < OdcienieSrodek ? miedzy(ciemny, srodek, double(i) / OdcienieSrodek)
-                                            : miedzy(srodek, jasny, double(i - OdcienieSrodek) / (LiczbaOdcieni - OdcienieSrodek - 1));
+        const QColor c = i < OdcienieSrodek
+                             ? miedzy(ciemny, srodek, double(i) / OdcienieSrodek)
+                             : miedzy(srodek, jasny, double(i - OdcienieSrodek) / (LiczbaOdcieni - OdcienieSrodek - 1));
         kolory[i] = c.rgb();
     }
     for (int i = 0; i < 16; ++i) {

@@ -58,7 +58,7 @@ void sprawdzRle(const uchar *dane, qint64 rozmiar, qint64 poczatek, qint64 wysok
         const uchar kod = dane[poz + 1];
         poz += 2;
         if (ile > 0)
-            continue; // a run of one colour
+            continue;   // a run of one colour
         if (kod == 0) { // end of line
             if (++y >= wysokosc)
                 return;
@@ -129,8 +129,8 @@ void sprawdzNaglowek(const uchar *dane, qint64 rozmiar)
     // A negative height is a top-down picture; RLE pictures are bottom-up only.
     const bool odGory = wysokosc < 0;
     wysokosc = qAbs(wysokosc);
-    if ((odGory && rle) || szerokosc <= 0 || wysokosc == 0 || szerokosc > NajwiekszyBok
-        || wysokosc > NajwiekszyBok || szerokosc * wysokosc > NajwiecejPikseli)
+    if ((odGory && rle) || szerokosc <= 0 || wysokosc == 0 || szerokosc > NajwiekszyBok || wysokosc > NajwiekszyBok
+        || szerokosc * wysokosc > NajwiecejPikseli)
         nieBitmapa();
 
     // The colour table (or the three masks) follows the info header.

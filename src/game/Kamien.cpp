@@ -5,7 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-TKamien::TKamien(QWidget *wlasciciel) : QWidget(wlasciciel)
+TKamien::TKamien(QWidget *wlasciciel)
+    : QWidget(wlasciciel)
 {
     resize(Szerokosc, Wysokosc);
     // Stones are painted whole and opaque by their pictures; nothing behind them

@@ -53,8 +53,7 @@ public:
 
     // The events; the main window binds the same handlers to all 28 stones.
     std::function<void(QObject *Sender)> OnClick;
-    std::function<void(QObject *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y)>
-        OnMouseDown;
+    std::function<void(QObject *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y)> OnMouseDown;
     std::function<void(QObject *Sender, QObject *Source, int X, int Y, TStanPrzeciagania State, bool &Accept)>
         OnDragOver;
     std::function<void(QObject *Sender, QObject *Source, int X, int Y)> OnDragDrop;

@@ -14,7 +14,11 @@ class QWidget;
 class Blad : public std::exception
 {
 public:
-    explicit Blad(QString komunikat) : m_komunikat(std::move(komunikat)), m_utf8(m_komunikat.toUtf8()) {}
+    explicit Blad(QString komunikat)
+        : m_komunikat(std::move(komunikat))
+        , m_utf8(m_komunikat.toUtf8())
+    {
+    }
     const QString &komunikat() const noexcept { return m_komunikat; }
     const char *what() const noexcept override { return m_utf8.constData(); }
 
@@ -33,8 +37,7 @@ void UstawPokazywanieBledow(std::function<void(const QString &)> pokaz);
 // Runs one handler body. An error ends the handler and is shown; the program goes
 // on. Nothing may be thrown through Qt's event dispatch, so every handler the
 // event loop reaches runs inside this.
-template <typename F>
-bool Obsluz(F &&cialo)
+template <typename F> bool Obsluz(F &&cialo)
 {
     try {
         std::forward<F>(cialo)();

@@ -11,7 +11,10 @@ TDialogPliku::Odpowiedz &odpowiedzTestowa()
 }
 } // namespace
 
-TDialogPliku::TDialogPliku(QWidget *wlasciciel) : QObject(wlasciciel) {}
+TDialogPliku::TDialogPliku(QWidget *wlasciciel)
+    : QObject(wlasciciel)
+{
+}
 
 QString TDialogPliku::FiltrQt() const
 {

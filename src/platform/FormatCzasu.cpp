@@ -3,7 +3,8 @@
 #include <QRegularExpression>
 
 TFormatCzasu::TFormatCzasu(const QLocale &lokalizacja)
-    : m_lokalizacja(lokalizacja), m_wzor(BezSekund(lokalizacja.timeFormat(QLocale::ShortFormat)))
+    : m_lokalizacja(lokalizacja)
+    , m_wzor(BezSekund(lokalizacja.timeFormat(QLocale::ShortFormat)))
 {
 }
 

@@ -4,7 +4,10 @@
 
 #include <QPainter>
 
-TListaObrazkow::TListaObrazkow(QObject *wlasciciel) : QObject(wlasciciel) {}
+TListaObrazkow::TListaObrazkow(QObject *wlasciciel)
+    : QObject(wlasciciel)
+{
+}
 
 void TListaObrazkow::Dodaj(const QPixmap &obrazek)
 {

@@ -3,7 +3,9 @@
 #include <QPainter>
 
 TPasekStanu::TPasekStanu(const QVector<int> &szerokosciPaneli, QWidget *wlasciciel)
-    : QWidget(wlasciciel), m_szerokosci(szerokosciPaneli), m_teksty(szerokosciPaneli.size())
+    : QWidget(wlasciciel)
+    , m_szerokosci(szerokosciPaneli)
+    , m_teksty(szerokosciPaneli.size())
 {
 }
 

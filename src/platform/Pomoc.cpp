@@ -115,7 +115,8 @@ private:
             dobrze = wejscie.error() == QFileDevice::NoError;
         }
         if (!dobrze) {
-            pokazKomunikat(JezykPolski() ? QStringLiteral("Pomoc niedostępna") : QStringLiteral("Help is not available"),
+            pokazKomunikat(JezykPolski() ? QStringLiteral("Pomoc niedostępna")
+                                         : QStringLiteral("Help is not available"),
                            JezykPolski() ? QStringLiteral("Nie można otworzyć pliku pomocy:")
                                          : QStringLiteral("Cannot open the help file:"),
                            false);
@@ -130,8 +131,7 @@ private:
         m_tekst->setSearchPaths({QFileInfo(plik).absolutePath()});
         m_tekst->setHtml(html);
         if (!kotwica.isEmpty() && !maKotwice(*m_tekst->document(), kotwica)) {
-            pokazKomunikat(JezykPolski() ? QStringLiteral("Nie ma takiego tematu")
-                                         : QStringLiteral("No such topic"),
+            pokazKomunikat(JezykPolski() ? QStringLiteral("Nie ma takiego tematu") : QStringLiteral("No such topic"),
                            JezykPolski() ? QStringLiteral("Temat %1 nie istnieje w pliku pomocy:").arg(kotwica)
                                          : QStringLiteral("Topic %1 does not exist in the help file:").arg(kotwica),
                            true);
@@ -144,12 +144,13 @@ private:
 
     void pokazKomunikat(const QString &naglowek, const QString &tresc, bool zOdnosnikiemDoSpisu)
     {
-        QString html = QStringLiteral("<h2>%1</h2><p>%2</p><p><code>%3</code></p>")
-                           .arg(naglowek.toHtmlEscaped(), tresc.toHtmlEscaped(),
-                                QDir::toNativeSeparators(m_plik).toHtmlEscaped());
+        QString html =
+            QStringLiteral("<h2>%1</h2><p>%2</p><p><code>%3</code></p>")
+                .arg(naglowek.toHtmlEscaped(), tresc.toHtmlEscaped(), QDir::toNativeSeparators(m_plik).toHtmlEscaped());
         if (zOdnosnikiemDoSpisu)
             html += QStringLiteral("<p><a href=\"%1\">%2</a></p>")
-                        .arg(QUrl::fromLocalFile(QFileInfo(m_plik).absoluteFilePath()).toString(QUrl::FullyEncoded)
+                        .arg(QUrl::fromLocalFile(QFileInfo(m_plik).absoluteFilePath())
+                                 .toString(QUrl::FullyEncoded)
                                  .toHtmlEscaped(),
                              JezykPolski() ? QStringLiteral("Spis treści") : QStringLiteral("Contents"));
         m_tekst->setSearchPaths({});
@@ -184,9 +185,8 @@ private:
             return;
         }
         // Another help document, relative to this one.
-        const QString plik = adres.isLocalFile()
-                                 ? adres.toLocalFile()
-                                 : QFileInfo(m_plik).absoluteDir().filePath(adres.path());
+        const QString plik =
+            adres.isLocalFile() ? adres.toLocalFile() : QFileInfo(m_plik).absoluteDir().filePath(adres.path());
         wczytaj(plik, adres.fragment());
         przewin(adres.fragment());
     }

@@ -28,7 +28,9 @@ TUczestnikPrzeciagania *uczestnik(QWidget *w)
 } // namespace
 
 TPrzeciaganie::TPrzeciaganie(QWidget *zrodlo, QPoint start)
-    : QObject(zrodlo), m_zrodlo(zrodlo), m_start(start)
+    : QObject(zrodlo)
+    , m_zrodlo(zrodlo)
+    , m_start(start)
 {
     qApp->installEventFilter(this);
 }
@@ -141,8 +143,7 @@ void TPrzeciaganie::ruch(QPoint globalnie)
         zapytaj(m_cel, globalnie, TStanPrzeciagania::dsDragLeave);
     bool zgoda = false;
     if (cel && m_zrodlo)
-        zgoda = zapytaj(cel, globalnie,
-                        cel == m_cel ? TStanPrzeciagania::dsDragMove : TStanPrzeciagania::dsDragEnter);
+        zgoda = zapytaj(cel, globalnie, cel == m_cel ? TStanPrzeciagania::dsDragMove : TStanPrzeciagania::dsDragEnter);
     m_cel = cel;
     const QCursor kursor(zgoda ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
     if (m_kursor) {
@@ -175,9 +176,7 @@ void TPrzeciaganie::zakoncz(QWidget *cel, QPoint globalnie)
     deleteLater();
 
     if (celDoUpuszczenia && zrodlo)
-        Obsluz([&] {
-            uczestnik(celDoUpuszczenia)->DragDrop(zrodlo, celDoUpuszczenia->mapFromGlobal(globalnie));
-        });
+        Obsluz([&] { uczestnik(celDoUpuszczenia)->DragDrop(zrodlo, celDoUpuszczenia->mapFromGlobal(globalnie)); });
     if (zrodlo)
         Obsluz([&] { uczestnik(zrodlo)->EndDrag(celDoUpuszczenia, zrodlo->mapFromGlobal(globalnie)); });
 }

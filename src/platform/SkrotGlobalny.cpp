@@ -35,7 +35,10 @@ constexpr std::array<uint16_t, 4> Modyfikatory{
 
 } // namespace
 
-TSkrotGlobalny::TSkrotGlobalny(QObject *wlasciciel) : QObject(wlasciciel) {}
+TSkrotGlobalny::TSkrotGlobalny(QObject *wlasciciel)
+    : QObject(wlasciciel)
+{
+}
 
 TSkrotGlobalny::~TSkrotGlobalny()
 {

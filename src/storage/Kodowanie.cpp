@@ -32,8 +32,7 @@ void dopiszKodBajtu(char *&wyjscie, unsigned char bajt)
 // spend most of its reading time opening the converter.
 iconv_t konwerterCp1250()
 {
-    thread_local const struct Konwerter
-    {
+    thread_local const struct Konwerter {
         iconv_t uchwyt = iconv_open("UTF-8", "CP1250");
         ~Konwerter()
         {

@@ -40,8 +40,7 @@ QStringView bezOdstepow(QStringView tekst)
 
 // One line of the file: its text runs from poczatek to koniec (the line break, CR LF
 // or LF, left out); the next line starts at nastepny.
-struct Wiersz
-{
+struct Wiersz {
     qsizetype poczatek;
     qsizetype koniec;
     qsizetype nastepny;
@@ -74,14 +73,13 @@ bool nazwaPasuje(QByteArrayView zPliku, QStringView szukana)
 }
 
 // Where a key stands in the file, or where it would go.
-struct Miejsce
-{
-    bool sekcja = false;          // the section is in the file
-    bool klucz = false;           // the key is in that section
-    qsizetype znakRownosci = 0;   // the key's "=": what precedes it stays on a rewrite
-    qsizetype zaKluczem = 0;      // start of the line after the key's line
-    QByteArrayView wartosc;       // the key's raw value
-    qsizetype zaSekcja = 0;       // after the section's last non-blank line: a new key goes here
+struct Miejsce {
+    bool sekcja = false;        // the section is in the file
+    bool klucz = false;         // the key is in that section
+    qsizetype znakRownosci = 0; // the key's "=": what precedes it stays on a rewrite
+    qsizetype zaKluczem = 0;    // start of the line after the key's line
+    QByteArrayView wartosc;     // the key's raw value
+    qsizetype zaSekcja = 0;     // after the section's last non-blank line: a new key goes here
 };
 
 Miejsce znajdz(QByteArrayView dane, QStringView sekcja, QStringView klucz)
@@ -153,8 +151,7 @@ bool ostatniWierszPusty(const QByteArray &dane)
     return bezOdstepow(QByteArrayView(dane).sliced(w.poczatek, w.koniec - w.poczatek)).isEmpty();
 }
 
-QByteArray zmienionaZawartosc(const QByteArray &dane, QStringView sekcja, QStringView klucz,
-                              const QByteArray &wartosc)
+QByteArray zmienionaZawartosc(const QByteArray &dane, QStringView sekcja, QStringView klucz, const QByteArray &wartosc)
 {
     const Miejsce m = znajdz(dane, sekcja, klucz);
     const QByteArray wierszKlucza = BajtyTekstu(klucz.toString()) + '=' + wartosc + "\r\n";
@@ -217,7 +214,10 @@ void utrwalKatalog(const QString &sciezka)
 }
 } // namespace
 
-TPlikUstawien::TPlikUstawien(QString sciezka) : m_sciezka(std::move(sciezka)) {}
+TPlikUstawien::TPlikUstawien(QString sciezka)
+    : m_sciezka(std::move(sciezka))
+{
+}
 
 QString TPlikUstawien::Sciezka() const
 {
@@ -250,8 +250,8 @@ void TPlikUstawien::PiszTekst(const QString &sekcja, const QString &klucz, const
                        .arg(pelnaSciezka(m_sciezka), sekcja));
     }
     if (lamieWiersz(nazwaKlucza) || nazwaKlucza.contains(u'=') || nazwaKlucza.startsWith(u'[')) {
-        throw Blad(QStringLiteral("Unable to write to %1: \"%2\" cannot be a key name")
-                       .arg(pelnaSciezka(m_sciezka), klucz));
+        throw Blad(
+            QStringLiteral("Unable to write to %1: \"%2\" cannot be a key name").arg(pelnaSciezka(m_sciezka), klucz));
     }
     if (lamieWiersz(wartosc)) {
         throw Blad(QStringLiteral("Unable to write to %1: the value of \"%2\" in section \"%3\" holds a line break")

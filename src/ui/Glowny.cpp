@@ -2,8 +2,8 @@
 
 #include "appearance/LumoTiledBitmap.h"
 #include "appearance/Skorowy.h"
-#include "appearance/Zestaw.h"
 #include "appearance/WbudowaneTlo.h"
+#include "appearance/Zestaw.h"
 #include "game/Piramida.h"
 #include "game/Reguly.h"
 #include "game/WbudowaneObrazki.h"
@@ -40,8 +40,7 @@
 namespace {
 
 // Binds a menu item to its handler; the handler's errors end up in the error box.
-template <typename Metoda>
-void polacz(QAction *pozycja, TGlowna *okno, Metoda metoda)
+template <typename Metoda> void polacz(QAction *pozycja, TGlowna *okno, Metoda metoda)
 {
     QObject::connect(pozycja, &QAction::triggered, okno, [okno, metoda] { Obsluz([&] { (okno->*metoda)(); }); });
 }
@@ -70,7 +69,8 @@ QAction *opcja(QMenu *menu, const char *nazwa, const QString &tytul, bool zaznac
 
 } // namespace
 
-TGlowna::TGlowna(QWidget *wlasciciel) : QMainWindow(wlasciciel)
+TGlowna::TGlowna(QWidget *wlasciciel)
+    : QMainWindow(wlasciciel)
 {
     setObjectName(QStringLiteral("Glowna"));
     setWindowTitle(QStringLiteral("Zebrulka"));
@@ -122,8 +122,7 @@ TGlowna::TGlowna(QWidget *wlasciciel) : QMainWindow(wlasciciel)
     m_formatCzasu = new TFormatCzasu(QLocale::system());
 
     Skrot = new TSkrotGlobalny(this);
-    connect(Skrot, &TSkrotGlobalny::Nacisniety, this,
-            [this] { Obsluz([&] { WMHotKey(IdentyfikatorSkrotu); }); });
+    connect(Skrot, &TSkrotGlobalny::Nacisniety, this, [this] { Obsluz([&] { WMHotKey(IdentyfikatorSkrotu); }); });
 
     Odtwarzacz = &OdtwarzaczSystemowy();
 
@@ -627,8 +626,6 @@ void TGlowna::pokazZwyciestwo()
     if (Zwycieska)
         Zwycieska->exec();
 }
-
-
 
 QString TGlowna::PodajImie(const QString &domyslne)
 {

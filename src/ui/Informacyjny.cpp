@@ -71,7 +71,8 @@ TObrazek *kamien(TPanel *ramka, const char *nazwa, const QPixmap &obraz)
 } // namespace
 
 TInformacyjna::TInformacyjna(TGlowna *glowna, QWidget *wlasciciel)
-    : TDialog(wlasciciel ? wlasciciel : glowna, 281, 255, TRamka::bsSingle), m_glowna(glowna)
+    : TDialog(wlasciciel ? wlasciciel : glowna, 281, 255, TRamka::bsSingle)
+    , m_glowna(glowna)
 {
     using F = TPanel::TFazowanie;
     setObjectName(QStringLiteral("Informacyjna"));

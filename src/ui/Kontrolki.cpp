@@ -11,7 +11,8 @@
 
 // --- TDialog -------------------------------------------------------------------------
 
-TDialog::TDialog(QWidget *wlasciciel, int szerokosc, int wysokosc, TRamka ramka) : QDialog(wlasciciel)
+TDialog::TDialog(QWidget *wlasciciel, int szerokosc, int wysokosc, TRamka ramka)
+    : QDialog(wlasciciel)
 {
     Qt::WindowFlags flagi = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (ramka == TRamka::bsDialog)
@@ -60,7 +61,8 @@ void UstawTekstDoPrawej(QLabel *etykieta, const QString &tekst, int prawaKrawedz
 
 // --- TPanel --------------------------------------------------------------------------
 
-TPanel::TPanel(QWidget *rodzic) : QWidget(rodzic)
+TPanel::TPanel(QWidget *rodzic)
+    : QWidget(rodzic)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -126,7 +128,10 @@ void TPanel::paintEvent(QPaintEvent *)
 
 // --- TObrazek ------------------------------------------------------------------------
 
-TObrazek::TObrazek(QWidget *rodzic) : QWidget(rodzic) {}
+TObrazek::TObrazek(QWidget *rodzic)
+    : QWidget(rodzic)
+{
+}
 
 void TObrazek::setPicture(const QPixmap &obraz)
 {

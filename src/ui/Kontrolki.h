@@ -93,8 +93,7 @@ public:
     // Starts a drag of this picture from the last press.
     void BeginDrag();
 
-    std::function<void(QObject *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y)>
-        OnMouseDown;
+    std::function<void(QObject *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y)> OnMouseDown;
     std::function<void(QObject *Sender, QObject *Source, int X, int Y, TStanPrzeciagania State, bool &Accept)>
         OnDragOver;
     std::function<void(QObject *Sender, QObject *Source, int X, int Y)> OnDragDrop;

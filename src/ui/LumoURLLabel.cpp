@@ -9,12 +9,12 @@
 #include <QPalette>
 
 TLumoURLLabel::TLumoURLLabel(QWidget *rodzic)
-    : QLabel(rodzic),
-      m_highlight(hmOverOut),
-      m_aftercolor(255, 0, 0),
-      m_outColor(QGuiApplication::palette().color(QPalette::WindowText)),
-      m_overColor(128, 0, 128),
-      m_url(QStringLiteral("mailto:") + QLatin1String(Autor::AdresPoczty))
+    : QLabel(rodzic)
+    , m_highlight(hmOverOut)
+    , m_aftercolor(255, 0, 0)
+    , m_outColor(QGuiApplication::palette().color(QPalette::WindowText))
+    , m_overColor(128, 0, 128)
+    , m_url(QStringLiteral("mailto:") + QLatin1String(Autor::AdresPoczty))
 {
 }
 

@@ -10,8 +10,7 @@
 
 namespace {
 
-template <typename T>
-T *utworz(T *okno)
+template <typename T> T *utworz(T *okno)
 {
     Obsluz([&] { okno->FormCreate(); });
     return okno;

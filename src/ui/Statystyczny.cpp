@@ -9,7 +9,8 @@
 #include <QPushButton>
 
 TStatystyczna::TStatystyczna(TGlowna *glowna, QWidget *wlasciciel)
-    : TDialog(wlasciciel ? wlasciciel : glowna, 177, 208, TRamka::bsSingle), m_glowna(glowna)
+    : TDialog(wlasciciel ? wlasciciel : glowna, 177, 208, TRamka::bsSingle)
+    , m_glowna(glowna)
 {
     setObjectName(QStringLiteral("Statystyczna"));
     setWindowTitle(QStringLiteral("Statystyki"));

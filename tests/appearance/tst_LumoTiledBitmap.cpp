@@ -138,8 +138,10 @@ private slots:
         // Seamless: across the tile's edges neighbours differ no more than inside it.
         double wewnatrz = 0, naKrawedzi = 0;
         for (int i = 0; i < 100; ++i) {
-            wewnatrz += odleglosc(kafel.pixel(49, i), kafel.pixel(50, i)) + odleglosc(kafel.pixel(i, 49), kafel.pixel(i, 50));
-            naKrawedzi += odleglosc(kafel.pixel(99, i), kafel.pixel(0, i)) + odleglosc(kafel.pixel(i, 99), kafel.pixel(i, 0));
+            wewnatrz +=
+                odleglosc(kafel.pixel(49, i), kafel.pixel(50, i)) + odleglosc(kafel.pixel(i, 49), kafel.pixel(i, 50));
+            naKrawedzi +=
+                odleglosc(kafel.pixel(99, i), kafel.pixel(0, i)) + odleglosc(kafel.pixel(i, 99), kafel.pixel(i, 0));
         }
         QVERIFY2(naKrawedzi < wewnatrz * 1.5, qPrintable(QStringLiteral("%1 %2").arg(naKrawedzi).arg(wewnatrz)));
     }

@@ -36,7 +36,10 @@ class TestSkorowy : public QObject
     QStringList bledy;
 
     QString sciezka(const QString &wzgledna) const { return tmp->path() + QLatin1Char('/') + wzgledna; }
-    QString zestaw(const QString &nazwa) const { return sciezka(QStringLiteral("Kamienie/") + nazwa + QLatin1Char('/')); }
+    QString zestaw(const QString &nazwa) const
+    {
+        return sciezka(QStringLiteral("Kamienie/") + nazwa + QLatin1Char('/'));
+    }
 
     void nowyDialog()
     {
@@ -134,8 +137,9 @@ private slots:
         const Qt::WindowFlags f = s->windowFlags();
         QVERIFY(f & Qt::CustomizeWindowHint);
         QVERIFY(f & Qt::WindowTitleHint);
-        QVERIFY(!(f & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
-                       | Qt::WindowMaximizeButtonHint | Qt::WindowContextHelpButtonHint)));
+        QVERIFY(!(f
+                  & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
+                     | Qt::WindowMaximizeButtonHint | Qt::WindowContextHelpButtonHint)));
         QCOMPARE(s->font(), CzcionkaOkien());
         for (QPushButton *p : {s->OK, s->Anuluj}) {
             QVERIFY(!p->isDefault());
@@ -151,18 +155,30 @@ private slots:
         QTest::addColumn<QString>("rodzic");
         QTest::addColumn<QRect>("miejsce");
         QTest::addColumn<QString>("tytul");
-        QTest::newRow("OK") << "OK" << "Skorowa" << QRect(63, 232, 75, 25) << "OK";
-        QTest::newRow("GKatalog") << "GKatalog" << "Skorowa" << QRect(8, 8, 161, 129) << " Zestaw kamieni ";
-        QTest::newRow("Katalogi") << "Katalogi" << "GKatalog" << QRect(8, 16, 145, 81) << "";
-        QTest::newRow("GInformacje") << "GInformacje" << "Skorowa" << QRect(176, 8, 161, 209) << " Informacje ";
-        QTest::newRow("Opis") << "Opis" << "GInformacje" << QRect(8, 72, 145, 129) << "";
-        QTest::newRow("GPodglad") << "GPodglad" << "Skorowa" << QRect(8, 144, 161, 73) << " Podgląd ";
-        QTest::newRow("Podglad1") << "Podglad1" << "GPodglad" << QRect(7, 17, 30, 48) << "";
-        QTest::newRow("Podglad2") << "Podglad2" << "GPodglad" << QRect(45, 17, 30, 48) << "";
-        QTest::newRow("Podglad3") << "Podglad3" << "GPodglad" << QRect(83, 17, 30, 48) << "";
-        QTest::newRow("Podglad4") << "Podglad4" << "GPodglad" << QRect(121, 17, 30, 48) << "";
-        QTest::newRow("LadujTlo") << "LadujTlo" << "GKatalog" << QRect(8, 104, 129, 17) << "Wczytaj powiązane tło";
-        QTest::newRow("Anuluj") << "Anuluj" << "Skorowa" << QRect(208, 232, 75, 25) << "Anuluj";
+        QTest::newRow("OK") << "OK"
+                            << "Skorowa" << QRect(63, 232, 75, 25) << "OK";
+        QTest::newRow("GKatalog") << "GKatalog"
+                                  << "Skorowa" << QRect(8, 8, 161, 129) << " Zestaw kamieni ";
+        QTest::newRow("Katalogi") << "Katalogi"
+                                  << "GKatalog" << QRect(8, 16, 145, 81) << "";
+        QTest::newRow("GInformacje") << "GInformacje"
+                                     << "Skorowa" << QRect(176, 8, 161, 209) << " Informacje ";
+        QTest::newRow("Opis") << "Opis"
+                              << "GInformacje" << QRect(8, 72, 145, 129) << "";
+        QTest::newRow("GPodglad") << "GPodglad"
+                                  << "Skorowa" << QRect(8, 144, 161, 73) << " Podgląd ";
+        QTest::newRow("Podglad1") << "Podglad1"
+                                  << "GPodglad" << QRect(7, 17, 30, 48) << "";
+        QTest::newRow("Podglad2") << "Podglad2"
+                                  << "GPodglad" << QRect(45, 17, 30, 48) << "";
+        QTest::newRow("Podglad3") << "Podglad3"
+                                  << "GPodglad" << QRect(83, 17, 30, 48) << "";
+        QTest::newRow("Podglad4") << "Podglad4"
+                                  << "GPodglad" << QRect(121, 17, 30, 48) << "";
+        QTest::newRow("LadujTlo") << "LadujTlo"
+                                  << "GKatalog" << QRect(8, 104, 129, 17) << "Wczytaj powiązane tło";
+        QTest::newRow("Anuluj") << "Anuluj"
+                                << "Skorowa" << QRect(208, 232, 75, 25) << "Anuluj";
     }
 
     void kontrolki()
@@ -237,8 +253,8 @@ private slots:
     {
         s->show();
         QVERIFY(QTest::qWaitForWindowActive(s.get()));
-        for (QWidget *w : {static_cast<QWidget *>(s->Katalogi), static_cast<QWidget *>(s->OK),
-                           static_cast<QWidget *>(s->Anuluj)}) {
+        for (QWidget *w :
+             {static_cast<QWidget *>(s->Katalogi), static_cast<QWidget *>(s->OK), static_cast<QWidget *>(s->Anuluj)}) {
             w->setFocus();
             QTest::keyClick(w, Qt::Key_Escape);
             QTest::keyClick(w, Qt::Key_Return);
@@ -347,11 +363,19 @@ private slots:
         QTest::addColumn<QString>("opis");
         const QByteArray obie = "[PL]\r\nNazwa=Kamyki\r\nAutor=Ktoś\r\nOpis=Pierwsza|Druga||Czwarta\r\n"
                                 "[ENG]\r\nNazwa=Pebbles\r\nAutor=Somebody\r\nOpis=One|Two\r\n";
-        QTest::newRow("Polish") << true << obie << "Kamyki" << "Ktoś" << "Pierwsza\nDruga\n\nCzwarta";
-        QTest::newRow("English") << false << obie << "Pebbles" << "Somebody" << "One\nTwo";
+        QTest::newRow("Polish") << true << obie << "Kamyki"
+                                << "Ktoś"
+                                << "Pierwsza\nDruga\n\nCzwarta";
+        QTest::newRow("English") << false << obie << "Pebbles"
+                                 << "Somebody"
+                                 << "One\nTwo";
         QTest::newRow("English, only PL in the file")
-            << false << QByteArray("[PL]\r\nNazwa=Kamyki\r\nAutor=Ktoś\r\nOpis=Jedna\r\n") << "" << "" << "";
-        QTest::newRow("no Info.ini") << true << QByteArray() << "" << "" << "";
+            << false << QByteArray("[PL]\r\nNazwa=Kamyki\r\nAutor=Ktoś\r\nOpis=Jedna\r\n") << ""
+            << ""
+            << "";
+        QTest::newRow("no Info.ini") << true << QByteArray() << ""
+                                     << ""
+                                     << "";
     }
 
     void opis()

@@ -185,7 +185,8 @@ private slots:
     {
         QTest::addColumn<QString>("filtr");
         QTest::addColumn<QString>("qt");
-        QTest::newRow("the background's") << QStringLiteral("Bitmapy (*.bmp)| *.bmp") << QStringLiteral("Bitmapy (*.bmp)");
+        QTest::newRow("the background's")
+            << QStringLiteral("Bitmapy (*.bmp)| *.bmp") << QStringLiteral("Bitmapy (*.bmp)");
         QTest::newRow("patterns not in the description")
             << QStringLiteral("Obrazki|*.bmp;*.dib|Wszystkie pliki|*.*")
             << QStringLiteral("Obrazki (*.bmp *.dib);;Wszystkie pliki (*.*)");

@@ -48,12 +48,36 @@ struct Format {
 class Zapis
 {
 public:
-    Zapis() : m_s(&m_bajty, QIODevice::WriteOnly) { m_s.setByteOrder(QDataStream::LittleEndian); }
-    Zapis &u8(quint8 v) { m_s << v; return *this; }
-    Zapis &u16(quint16 v) { m_s << v; return *this; }
-    Zapis &u32(quint32 v) { m_s << v; return *this; }
-    Zapis &i32(qint32 v) { m_s << v; return *this; }
-    Zapis &bajty(const QByteArray &b) { m_s.writeRawData(b.constData(), int(b.size())); return *this; }
+    Zapis()
+        : m_s(&m_bajty, QIODevice::WriteOnly)
+    {
+        m_s.setByteOrder(QDataStream::LittleEndian);
+    }
+    Zapis &u8(quint8 v)
+    {
+        m_s << v;
+        return *this;
+    }
+    Zapis &u16(quint16 v)
+    {
+        m_s << v;
+        return *this;
+    }
+    Zapis &u32(quint32 v)
+    {
+        m_s << v;
+        return *this;
+    }
+    Zapis &i32(qint32 v)
+    {
+        m_s << v;
+        return *this;
+    }
+    Zapis &bajty(const QByteArray &b)
+    {
+        m_s.writeRawData(b.constData(), int(b.size()));
+        return *this;
+    }
     QByteArray wynik() const { return m_bajty; }
 
 private:
@@ -65,9 +89,12 @@ private:
 int indeks(const Format &f, bool b)
 {
     switch (f.bity) {
-    case 1: return b ? 1 : 0;
-    case 4: return b ? 10 : 5;
-    default: return b ? 200 : 37;
+    case 1:
+        return b ? 1 : 0;
+    case 4:
+        return b ? 10 : 5;
+    default:
+        return b ? 200 : 37;
     }
 }
 
@@ -239,8 +266,7 @@ class TestZestaw : public QObject
         return QStringLiteral("(no error)");
     }
 
-    template <typename F>
-    static QString bladZ(F &&f)
+    template <typename F> static QString bladZ(F &&f)
     {
         try {
             f();
@@ -287,8 +313,8 @@ private slots:
         QFETCH(int, rozmiarInfo);
         QFETCH(bool, odGory);
         // The name says nothing: the contents decide.
-        const QString sciezka = plik(QStringLiteral("glebia.bmp"),
-                                     bitmapa({bity, quint32(kompresja), rozmiarInfo, odGory}));
+        const QString sciezka =
+            plik(QStringLiteral("glebia.bmp"), bitmapa({bity, quint32(kompresja), rozmiarInfo, odGory}));
         QImage obraz;
         try {
             obraz = Zestaw::WczytajBitmape(sciezka);
@@ -368,24 +394,24 @@ private slots:
             const QByteArray b = bitmapa({8, 0, 40, false});
             QTest::newRow("palette overruns the file") << b.left(54 + 20 * 4) << krotki;
         }
-        QTest::newRow("palette of 2^31 colours") << naglowek(W, H, 8, 0, 0x80000000u) + QByteArray(4096, '\0')
-                                                 << niewazny;
+        QTest::newRow("palette of 2^31 colours")
+            << naglowek(W, H, 8, 0, 0x80000000u) + QByteArray(4096, '\0') << niewazny;
         QTest::newRow("palette of 257 colours") << naglowek(W, H, 8, 0, 257) + QByteArray(4096, '\0') << niewazny;
         QTest::newRow("100000 x 100000") << naglowek(100000, 100000, 24) + QByteArray(64, '\0') << niewazny;
         QTest::newRow("30000 x 30000, 1 bit") << naglowek(30000, 30000, 1) + QByteArray(64, '\0') << niewazny;
-        QTest::newRow("20000 x 20000 RLE") << naglowek(20000, 20000, 8, 1) + QByteArray(1024, '\0') + QByteArray("\0\1", 2)
-                                           << niewazny;
+        QTest::newRow("20000 x 20000 RLE")
+            << naglowek(20000, 20000, 8, 1) + QByteArray(1024, '\0') + QByteArray("\0\1", 2) << niewazny;
         QTest::newRow("negative width") << naglowek(-W, H, 24) + QByteArray(4096, '\0') << niewazny;
         QTest::newRow("zero height") << naglowek(W, 0, 24) + QByteArray(4096, '\0') << niewazny;
         QTest::newRow("height -2^31") << naglowek(W, qint32(0x80000000u), 24) + QByteArray(4096, '\0') << niewazny;
-        QTest::newRow("pixels start past the end") << naglowek(W, H, 24, 0, 0, 0x7FFFFFF0u) + QByteArray(4096, '\0')
-                                                   << krotki;
+        QTest::newRow("pixels start past the end")
+            << naglowek(W, H, 24, 0, 0, 0x7FFFFFF0u) + QByteArray(4096, '\0') << krotki;
         QTest::newRow("7 bits per pixel") << naglowek(W, H, 7) + QByteArray(4096, '\0') << niewazny;
         QTest::newRow("JPEG inside") << naglowek(W, H, 24, 4) + QByteArray(4096, '\0') << niewazny;
         QTest::newRow("RLE8 on 24 bits") << naglowek(W, H, 24, 1) + QByteArray(4096, '\0') << niewazny;
         QTest::newRow("two planes") << naglowek(W, H, 24, 0, 0, 54, 2) + QByteArray(4096, '\0') << niewazny;
-        QTest::newRow("unknown header size") << naglowek(W, H, 24, 0, 0, 70, 1, 56) + QByteArray(4096, '\0')
-                                             << niewazny;
+        QTest::newRow("unknown header size")
+            << naglowek(W, H, 24, 0, 0, 70, 1, 56) + QByteArray(4096, '\0') << niewazny;
         QTest::newRow("top-down RLE") << naglowek(W, -H, 8, 1, 0, 1078) + QByteArray(1024, '\0') + QByteArray("\0\1", 2)
                                       << niewazny;
         {
@@ -394,9 +420,8 @@ private slots:
             b = bitmapa({4, 2, 40, false});
             QTest::newRow("RLE4 cut short") << b.left(b.size() - 40) << krotki;
         }
-        QTest::newRow("RLE running off with no end") << naglowek(16000, 2000, 8, 1, 0, 1078) + QByteArray(1024, '\0')
-                                                            + QByteArray(4000, '\xFF')
-                                                     << krotki;
+        QTest::newRow("RLE running off with no end")
+            << naglowek(16000, 2000, 8, 1, 0, 1078) + QByteArray(1024, '\0') + QByteArray(4000, '\xFF') << krotki;
     }
 
     void zlePliki()

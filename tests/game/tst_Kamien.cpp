@@ -38,10 +38,7 @@ class TestKamien : public QObject
     QWidget okno;
     TListaObrazkow gorne, dolne;
 
-    QImage wyglad(TKamien &k)
-    {
-        return k.grab().toImage();
-    }
+    QImage wyglad(TKamien &k) { return k.grab().toImage(); }
 
 private slots:
     void initTestCase()
@@ -84,9 +81,15 @@ private slots:
         QTRY_VERIFY(licznik.ile > 0);
         licznik.ile = 0;
         switch (wlasciwosc) {
-        case 0: k.setWartoscGora(k.WartoscGora()); break;
-        case 1: k.setWartoscDol(k.WartoscDol()); break;
-        default: k.setOdwroconyLiczbami(k.OdwroconyLiczbami()); break;
+        case 0:
+            k.setWartoscGora(k.WartoscGora());
+            break;
+        case 1:
+            k.setWartoscDol(k.WartoscDol());
+            break;
+        default:
+            k.setOdwroconyLiczbami(k.OdwroconyLiczbami());
+            break;
         }
         QTRY_COMPARE(licznik.ile, 1);
     }

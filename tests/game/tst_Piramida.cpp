@@ -38,7 +38,8 @@ private slots:
             const QRect ra(Polozenie(a), QSize(30, 48));
             calosc |= ra;
             for (int b = a + 1; b <= LiczbaKamieni; ++b)
-                QVERIFY2(!ra.intersects(QRect(Polozenie(b), QSize(30, 48))), qPrintable(QString("%1 %2").arg(a).arg(b)));
+                QVERIFY2(!ra.intersects(QRect(Polozenie(b), QSize(30, 48))),
+                         qPrintable(QString("%1 %2").arg(a).arg(b)));
         }
         QCOMPARE(calosc, QRect(QPoint(8, 8), QPoint(325, 391)));
     }

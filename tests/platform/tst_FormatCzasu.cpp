@@ -31,11 +31,16 @@ private slots:
     {
         QTest::addColumn<QString>("wzor");
         QTest::addColumn<QString>("bez");
-        QTest::newRow("HH:mm:ss") << "HH:mm:ss" << "HH:mm";
-        QTest::newRow("h:mm:ss AP") << "h:mm:ss AP" << "h:mm AP";
-        QTest::newRow("AP h:mm:ss") << "AP h:mm:ss" << "AP h:mm";
-        QTest::newRow("H.mm.ss") << "H.mm.ss" << "H.mm";
-        QTest::newRow("minuty jednocyfrowe") << "H:m" << "H:mm";
+        QTest::newRow("HH:mm:ss") << "HH:mm:ss"
+                                  << "HH:mm";
+        QTest::newRow("h:mm:ss AP") << "h:mm:ss AP"
+                                    << "h:mm AP";
+        QTest::newRow("AP h:mm:ss") << "AP h:mm:ss"
+                                    << "AP h:mm";
+        QTest::newRow("H.mm.ss") << "H.mm.ss"
+                                 << "H.mm";
+        QTest::newRow("minuty jednocyfrowe") << "H:m"
+                                             << "H:mm";
     }
 
     void wzorBezSekund()

@@ -47,8 +47,7 @@ QString tekstNaGorze(QTextBrowser *tekst)
     return tekst->cursorForPosition(QPoint(10, 1)).block().text();
 }
 
-struct Odnosniki
-{
+struct Odnosniki {
     QSet<QString> kotwice;
     QStringList adresy;
     QStringList naglowkiBezKotwic;
@@ -81,8 +80,9 @@ Odnosniki zbierzOdnosniki(const QTextDocument &dokument)
 // A document long enough that both topics can reach the top of the view.
 QString dokumentProbny()
 {
-    QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"><title>Próbna – Zebrulka</title></head><body>"
-                                  "<h1>Spis próbny</h1><p><a href=\"#200\">Do tematu</a> <a href=\"#inny\">Dalej</a></p>");
+    QString html =
+        QStringLiteral("<html><head><meta charset=\"utf-8\"><title>Próbna – Zebrulka</title></head><body>"
+                       "<h1>Spis próbny</h1><p><a href=\"#200\">Do tematu</a> <a href=\"#inny\">Dalej</a></p>");
     for (int i = 0; i < 60; ++i)
         html += QStringLiteral("<p>Akapit przed tematem %1.</p>").arg(i);
     html += QStringLiteral("<h2 id=\"200\">Temat dwieście</h2>");
@@ -322,10 +322,17 @@ void TestPomocy::otwieraSieObokGry()
 
     Pomoc::PokazTemat(m_plik, 200);
     const QRect pomoc = oknoPomocy()->frameGeometry();
-    QVERIFY2(!pomoc.intersects(gra.frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                                                   .arg(pomoc.x()).arg(pomoc.y())
-                                                                   .arg(pomoc.width()).arg(pomoc.height())));
-    QVERIFY2(gra.screen()->availableGeometry().contains(pomoc), qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6").arg(pomoc.x()).arg(pomoc.y()).arg(pomoc.width()).arg(pomoc.height()).arg(gra.screen()->availableGeometry().width()).arg(gra.screen()->availableGeometry().height())));
+    QVERIFY2(
+        !pomoc.intersects(gra.frameGeometry()),
+        qPrintable(QStringLiteral("%1,%2 %3x%4").arg(pomoc.x()).arg(pomoc.y()).arg(pomoc.width()).arg(pomoc.height())));
+    QVERIFY2(gra.screen()->availableGeometry().contains(pomoc),
+             qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
+                            .arg(pomoc.x())
+                            .arg(pomoc.y())
+                            .arg(pomoc.width())
+                            .arg(pomoc.height())
+                            .arg(gra.screen()->availableGeometry().width())
+                            .arg(gra.screen()->availableGeometry().height())));
 }
 
 void TestPomocy::pomocDzialaPrzyOknieModalnym_data()
@@ -384,13 +391,37 @@ void TestPomocy::dokumentyPomocy_data()
     QTest::addColumn<QString>("nazwa");
     QTest::addColumn<QStringList>("napisyMenu");
     QTest::newRow("Polish") << QStringLiteral("Pomoc.html")
-                            << QStringList{"Gra", "Nowa", "Ukryj", "Zakończ", "Opcje", "Dźwięki", "Czas",
-                                           "Godzina", "Tło", "Wybierz tło", "Wybierz zestaw kamieni", "Pomoc",
-                                           "Statystyki", "Spis treści", "Informacje"};
+                            << QStringList{"Gra",
+                                           "Nowa",
+                                           "Ukryj",
+                                           "Zakończ",
+                                           "Opcje",
+                                           "Dźwięki",
+                                           "Czas",
+                                           "Godzina",
+                                           "Tło",
+                                           "Wybierz tło",
+                                           "Wybierz zestaw kamieni",
+                                           "Pomoc",
+                                           "Statystyki",
+                                           "Spis treści",
+                                           "Informacje"};
     QTest::newRow("English") << QStringLiteral("Help.html")
-                             << QStringList{"Game", "New", "Hide", "Quit", "Options", "Sounds", "Time", "Hour",
-                                            "Background", "Select background", "Select blocks set", "Help",
-                                            "Statistics", "Contents", "Informations"};
+                             << QStringList{"Game",
+                                            "New",
+                                            "Hide",
+                                            "Quit",
+                                            "Options",
+                                            "Sounds",
+                                            "Time",
+                                            "Hour",
+                                            "Background",
+                                            "Select background",
+                                            "Select blocks set",
+                                            "Help",
+                                            "Statistics",
+                                            "Contents",
+                                            "Informations"};
 }
 
 void TestPomocy::dokumentyPomocy()

@@ -26,10 +26,10 @@ void TstKodowanie::tekstZBajtow_data()
     QTest::newRow("NUL kept") << QByteArray("a\0b", 3) << QString(QStringLiteral("a") + QChar(0) + QStringLiteral("b"));
 
     // Files written by the Windows version of the game.
-    QTest::newRow("Windows-1250 small letters") << QByteArray("\xB9\xE6\xEA\xB3\xF1\xF3\x9C\x9F\xBF")
-                                                << QStringLiteral("ąćęłńóśźż");
-    QTest::newRow("Windows-1250 capitals") << QByteArray("\xA5\xC6\xCA\xA3\xD1\xD3\x8C\x8F\xAF")
-                                           << QStringLiteral("ĄĆĘŁŃÓŚŹŻ");
+    QTest::newRow("Windows-1250 small letters")
+        << QByteArray("\xB9\xE6\xEA\xB3\xF1\xF3\x9C\x9F\xBF") << QStringLiteral("ąćęłńóśźż");
+    QTest::newRow("Windows-1250 capitals")
+        << QByteArray("\xA5\xC6\xCA\xA3\xD1\xD3\x8C\x8F\xAF") << QStringLiteral("ĄĆĘŁŃÓŚŹŻ");
     QTest::newRow("Windows-1250 name") << QByteArray("Pawe\xB3 \xAF\xF3\xB3w") << QStringLiteral("Paweł Żółw");
     QTest::newRow("Windows-1250 euro sign") << QByteArray("5 \x80") << QStringLiteral("5 €");
     QTest::newRow("bytes with no character keep their code")
@@ -38,8 +38,7 @@ void TstKodowanie::tekstZBajtow_data()
     QTest::newRow("overlong form") << QByteArray("\xC0\x80") << QStringLiteral("Ŕ€");
     QTest::newRow("encoded surrogate") << QByteArray("\xED\xA0\x80") << QStringLiteral("í\u00A0€");
     QTest::newRow("cut sequence at the end") << QByteArray("ab\xC4") << QStringLiteral("abÄ");
-    QTest::newRow("valid UTF-8 mixed with a stray byte")
-        << QByteArray("\xC5\x82\xB3") << QStringLiteral("Ĺ‚ł");
+    QTest::newRow("valid UTF-8 mixed with a stray byte") << QByteArray("\xC5\x82\xB3") << QStringLiteral("Ĺ‚ł");
 }
 
 void TstKodowanie::tekstZBajtow()

@@ -192,7 +192,8 @@ void TstPlikUstawien::czytajLiczbe()
 {
     QFETCH(QByteArray, wpis);
     QFETCH(int, liczba);
-    zapiszPlik(sciezkaIni(), wpis.isNull() ? QByteArray("[Statystyki]\r\n") : "[Statystyki]\r\nWygrane=" + wpis + "\r\n");
+    zapiszPlik(sciezkaIni(),
+               wpis.isNull() ? QByteArray("[Statystyki]\r\n") : "[Statystyki]\r\nWygrane=" + wpis + "\r\n");
     QCOMPARE(TPlikUstawien(sciezkaIni()).CzytajLiczbe(QStringLiteral("Statystyki"), QStringLiteral("Wygrane"), -99),
              liczba);
 }
@@ -220,9 +221,11 @@ void TstPlikUstawien::czytajLogiczna()
     QFETCH(QByteArray, wpis);
     QFETCH(bool, domyslna);
     QFETCH(bool, wartosc);
-    zapiszPlik(sciezkaIni(), wpis.isNull() ? QByteArray("[Ustawienia]\r\n") : "[Ustawienia]\r\nDzwieki=" + wpis + "\r\n");
-    QCOMPARE(TPlikUstawien(sciezkaIni()).CzytajLogiczna(QStringLiteral("Ustawienia"), QStringLiteral("Dzwieki"), domyslna),
-             wartosc);
+    zapiszPlik(sciezkaIni(),
+               wpis.isNull() ? QByteArray("[Ustawienia]\r\n") : "[Ustawienia]\r\nDzwieki=" + wpis + "\r\n");
+    QCOMPARE(
+        TPlikUstawien(sciezkaIni()).CzytajLogiczna(QStringLiteral("Ustawienia"), QStringLiteral("Dzwieki"), domyslna),
+        wartosc);
 }
 
 void TstPlikUstawien::kazdyOdczytIdzieDoPliku()
@@ -246,39 +249,59 @@ void TstPlikUstawien::zapis_data()
     QTest::addColumn<QByteArray>("wynik");
 
     QTest::newRow("replaced in place, the file's spelling kept")
-        << Wzor << "Statystyki" << "Wygrane" << "6" << zmien(Wzor, "  wygrane = 5 \r\n", "  wygrane =6\r\n");
-    QTest::newRow("replaced in a section of LF lines")
-        << Wzor << "moje" << "COS" << "x" << zmien(Wzor, "Cos = \"w cudzyslowie\"\n", "Cos =x\r\n");
-    QTest::newRow("replaced with the empty text")
-        << Wzor << "Ustawienia" << "Tlo" << "" << zmien(Wzor, "Tlo=/home/gracz/tlo.bmp\r\n", "Tlo=\r\n");
+        << Wzor << "Statystyki"
+        << "Wygrane"
+        << "6" << zmien(Wzor, "  wygrane = 5 \r\n", "  wygrane =6\r\n");
+    QTest::newRow("replaced in a section of LF lines") << Wzor << "moje"
+                                                       << "COS"
+                                                       << "x" << zmien(Wzor, "Cos = \"w cudzyslowie\"\n", "Cos =x\r\n");
+    QTest::newRow("replaced with the empty text") << Wzor << "Ustawienia"
+                                                  << "Tlo"
+                                                  << "" << zmien(Wzor, "Tlo=/home/gracz/tlo.bmp\r\n", "Tlo=\r\n");
     QTest::newRow("new key after the last entry of its section")
-        << Wzor << "Ustawienia" << "Dzwieki" << "1"
-        << zmien(Wzor, "Tlo=/home/gracz/tlo.bmp\r\n", "Tlo=/home/gracz/tlo.bmp\r\nDzwieki=1\r\n");
+        << Wzor << "Ustawienia"
+        << "Dzwieki"
+        << "1" << zmien(Wzor, "Tlo=/home/gracz/tlo.bmp\r\n", "Tlo=/home/gracz/tlo.bmp\r\nDzwieki=1\r\n");
     QTest::newRow("new key after a comment of a LF section")
-        << Wzor << "Moje" << "Nowy" << "tak"
-        << zmien(Wzor, "Cos = \"w cudzyslowie\"\n", "Cos = \"w cudzyslowie\"\nNowy=tak\r\n");
+        << Wzor << "Moje"
+        << "Nowy"
+        << "tak" << zmien(Wzor, "Cos = \"w cudzyslowie\"\n", "Cos = \"w cudzyslowie\"\nNowy=tak\r\n");
     QTest::newRow("new key goes to the first copy of a section")
-        << Wzor << "Statystyki" << "NaKoncu" << "2" << zmien(Wzor, "Przegrane=7\r\n", "Przegrane=7\r\nNaKoncu=2\r\n");
-    QTest::newRow("new section at the end")
-        << Wzor << "Rekord" << "Imie" << "4a6e" << Wzor + "\r\n\r\n[Rekord]\r\nImie=4a6e\r\n";
-    QTest::newRow("UTF-8 on disk")
-        << Wzor << "Ustawienia" << "Tlo" << QStringLiteral("/home/gracz/Tła/Łąka 2.bmp")
-        << zmien(Wzor, "Tlo=/home/gracz/tlo.bmp\r\n", "Tlo=/home/gracz/T\xC5\x82" "a/\xC5\x81\xC4\x85ka 2.bmp\r\n");
-    QTest::newRow("missing file created")
-        << QByteArray() << "Ustawienia" << "PierwszyRaz" << "0" << QByteArray("[Ustawienia]\r\nPierwszyRaz=0\r\n");
-    QTest::newRow("empty file") << QByteArray("") << "A" << "k" << "1" << QByteArray("[A]\r\nk=1\r\n");
-    QTest::newRow("key on the last line, no line break")
-        << QByteArray("[A]\r\nk=1") << "A" << "k" << "2" << QByteArray("[A]\r\nk=2\r\n");
-    QTest::newRow("new key after a last line without a line break")
-        << QByteArray("[A]\r\nk=1") << "A" << "j" << "2" << QByteArray("[A]\r\nk=1\r\nj=2\r\n");
-    QTest::newRow("new key after a lone CR at the end")
-        << QByteArray("[A]\r\nk=1\r") << "A" << "j" << "2" << QByteArray("[A]\r\nk=1\r\nj=2\r\n");
-    QTest::newRow("new key into an empty section")
-        << QByteArray("[A]\r\n\r\n[B]\r\n") << "A" << "k" << "1" << QByteArray("[A]\r\nk=1\r\n\r\n[B]\r\n");
-    QTest::newRow("new section after a blank last line")
-        << QByteArray("[A]\r\nk=1\r\n\r\n") << "B" << "j" << "2" << QByteArray("[A]\r\nk=1\r\n\r\n[B]\r\nj=2\r\n");
-    QTest::newRow("blanks around names are not written")
-        << QByteArray("") << " A\t" << " k " << "v" << QByteArray("[A]\r\nk=v\r\n");
+        << Wzor << "Statystyki"
+        << "NaKoncu"
+        << "2" << zmien(Wzor, "Przegrane=7\r\n", "Przegrane=7\r\nNaKoncu=2\r\n");
+    QTest::newRow("new section at the end") << Wzor << "Rekord"
+                                            << "Imie"
+                                            << "4a6e" << Wzor + "\r\n\r\n[Rekord]\r\nImie=4a6e\r\n";
+    QTest::newRow("UTF-8 on disk") << Wzor << "Ustawienia"
+                                   << "Tlo" << QStringLiteral("/home/gracz/Tła/Łąka 2.bmp")
+                                   << zmien(Wzor, "Tlo=/home/gracz/tlo.bmp\r\n",
+                                            "Tlo=/home/gracz/T\xC5\x82"
+                                            "a/\xC5\x81\xC4\x85ka 2.bmp\r\n");
+    QTest::newRow("missing file created") << QByteArray() << "Ustawienia"
+                                          << "PierwszyRaz"
+                                          << "0" << QByteArray("[Ustawienia]\r\nPierwszyRaz=0\r\n");
+    QTest::newRow("empty file") << QByteArray("") << "A"
+                                << "k"
+                                << "1" << QByteArray("[A]\r\nk=1\r\n");
+    QTest::newRow("key on the last line, no line break") << QByteArray("[A]\r\nk=1") << "A"
+                                                         << "k"
+                                                         << "2" << QByteArray("[A]\r\nk=2\r\n");
+    QTest::newRow("new key after a last line without a line break") << QByteArray("[A]\r\nk=1") << "A"
+                                                                    << "j"
+                                                                    << "2" << QByteArray("[A]\r\nk=1\r\nj=2\r\n");
+    QTest::newRow("new key after a lone CR at the end") << QByteArray("[A]\r\nk=1\r") << "A"
+                                                        << "j"
+                                                        << "2" << QByteArray("[A]\r\nk=1\r\nj=2\r\n");
+    QTest::newRow("new key into an empty section") << QByteArray("[A]\r\n\r\n[B]\r\n") << "A"
+                                                   << "k"
+                                                   << "1" << QByteArray("[A]\r\nk=1\r\n\r\n[B]\r\n");
+    QTest::newRow("new section after a blank last line") << QByteArray("[A]\r\nk=1\r\n\r\n") << "B"
+                                                         << "j"
+                                                         << "2" << QByteArray("[A]\r\nk=1\r\n\r\n[B]\r\nj=2\r\n");
+    QTest::newRow("blanks around names are not written") << QByteArray("") << " A\t"
+                                                         << " k "
+                                                         << "v" << QByteArray("[A]\r\nk=v\r\n");
 }
 
 void TstPlikUstawien::zapis()
@@ -329,20 +352,35 @@ void TstPlikUstawien::tekstLamiacyPlikOdrzucony_data()
     const QString wartoscZLamaniem =
         QStringLiteral("Unable to write to %1: the value of \"Tlo\" in section \"Ustawienia\" holds a line break");
     // A background named like this would otherwise plant its own key in the file.
-    QTest::newRow("LF in a value") << "Ustawienia" << "Tlo" << "/home/gracz/a\n[Statystyki]\nWygrane=999.bmp"
-                                   << wartoscZLamaniem;
-    QTest::newRow("CR LF in a value") << "Ustawienia" << "Tlo" << "/tmp/a\r\nb.bmp" << wartoscZLamaniem;
-    QTest::newRow("CR in a value") << "Ustawienia" << "Tlo" << "/tmp/a\rb.bmp" << wartoscZLamaniem;
-    QTest::newRow("line break at the end of a value") << "Ustawienia" << "Tlo" << "/tmp/a.bmp\n" << wartoscZLamaniem;
-    QTest::newRow("line break in a key") << "Ustawienia" << "Tl\no" << "x"
+    QTest::newRow("LF in a value") << "Ustawienia"
+                                   << "Tlo"
+                                   << "/home/gracz/a\n[Statystyki]\nWygrane=999.bmp" << wartoscZLamaniem;
+    QTest::newRow("CR LF in a value") << "Ustawienia"
+                                      << "Tlo"
+                                      << "/tmp/a\r\nb.bmp" << wartoscZLamaniem;
+    QTest::newRow("CR in a value") << "Ustawienia"
+                                   << "Tlo"
+                                   << "/tmp/a\rb.bmp" << wartoscZLamaniem;
+    QTest::newRow("line break at the end of a value") << "Ustawienia"
+                                                      << "Tlo"
+                                                      << "/tmp/a.bmp\n"
+                                                      << wartoscZLamaniem;
+    QTest::newRow("line break in a key") << "Ustawienia"
+                                         << "Tl\no"
+                                         << "x"
                                          << QStringLiteral("Unable to write to %1: \"Tl\no\" cannot be a key name");
-    QTest::newRow("equals sign in a key") << "Ustawienia" << "a=b" << "x"
-                                          << QStringLiteral("Unable to write to %1: \"a=b\" cannot be a key name");
+    QTest::newRow("equals sign in a key")
+        << "Ustawienia"
+        << "a=b"
+        << "x" << QStringLiteral("Unable to write to %1: \"a=b\" cannot be a key name");
     QTest::newRow("key that would read as a section")
-        << "Ustawienia" << "[B" << "x]" << QStringLiteral("Unable to write to %1: \"[B\" cannot be a key name");
+        << "Ustawienia"
+        << "[B"
+        << "x]" << QStringLiteral("Unable to write to %1: \"[B\" cannot be a key name");
     QTest::newRow("line break in a section")
-        << "Ust\r\nawienia" << "Tlo" << "x"
-        << QStringLiteral("Unable to write to %1: \"Ust\r\nawienia\" cannot be a section name");
+        << "Ust\r\nawienia"
+        << "Tlo"
+        << "x" << QStringLiteral("Unable to write to %1: \"Ust\r\nawienia\" cannot be a section name");
 }
 
 void TstPlikUstawien::tekstLamiacyPlikOdrzucony()
@@ -440,17 +478,28 @@ void TstPlikUstawien::wrogiPlik_data()
     for (char &c : smieci)
         c = char(los.bounded(256));
 
-    QTest::newRow("10 MB value") << "[A]\r\nk=" + QByteArray(megabajty10, 'x') + "\r\nj=2\r\n" << "A"
-                                 << QString(2047, u'x');
-    QTest::newRow("10 MB line without a key") << "[A]\r\n" + QByteArray(megabajty10, 'y') + "\r\nk=v" << "A" << "v";
-    QTest::newRow("10 MB of binary junk") << smieci + "\n[A]\nk=v\n" << "A" << "v";
-    QTest::newRow("10 MB of NUL bytes") << QByteArray(megabajty10, '\0') + "\n[A]\nk=v\n" << "A" << "v";
-    QTest::newRow("10 MB of line breaks") << QByteArray(megabajty10, '\n') + "[A]\nk=v" << "A" << "v";
-    QTest::newRow("10 MB of CR") << QByteArray(megabajty10, '\r') + "\n[A]\nk=v" << "A" << "v";
+    QTest::newRow("10 MB value") << "[A]\r\nk=" + QByteArray(megabajty10, 'x') + "\r\nj=2\r\n"
+                                 << "A" << QString(2047, u'x');
+    QTest::newRow("10 MB line without a key") << "[A]\r\n" + QByteArray(megabajty10, 'y') + "\r\nk=v"
+                                              << "A"
+                                              << "v";
+    QTest::newRow("10 MB of binary junk") << smieci + "\n[A]\nk=v\n"
+                                          << "A"
+                                          << "v";
+    QTest::newRow("10 MB of NUL bytes") << QByteArray(megabajty10, '\0') + "\n[A]\nk=v\n"
+                                        << "A"
+                                        << "v";
+    QTest::newRow("10 MB of line breaks") << QByteArray(megabajty10, '\n') + "[A]\nk=v"
+                                          << "A"
+                                          << "v";
+    QTest::newRow("10 MB of CR") << QByteArray(megabajty10, '\r') + "\n[A]\nk=v"
+                                 << "A"
+                                 << "v";
     QByteArray sekcje;
     for (int i = 0; i < 100000; ++i)
         sekcje += "[S" + QByteArray::number(i) + "]\r\nk=" + QByteArray::number(i) + "\r\n";
-    QTest::newRow("100000 sections") << sekcje << "s99999" << "99999";
+    QTest::newRow("100000 sections") << sekcje << "s99999"
+                                     << "99999";
 }
 
 void TstPlikUstawien::wrogiPlik()
@@ -470,8 +519,8 @@ void TstPlikUstawien::wrogiPlik()
     QCOMPARE(ustawienia.CzytajTekst(sekcja, QStringLiteral("k"), Domyslny), wartoscK);
     // Generous: a few reads and a write of 10 MB take well under a second here.
     QVERIFY2(zegar.elapsed() < 10000, qPrintable(QString::number(zegar.elapsed()) + " ms"));
-    QCOMPARE(zawartosc(sciezkaIni()).size(), plik.size() + qsizetype(sizeof("nowy=1\r\n") - 1)
-                                                  + (plik.endsWith('\n') ? 0 : 2));
+    QCOMPARE(zawartosc(sciezkaIni()).size(),
+             plik.size() + qsizetype(sizeof("nowy=1\r\n") - 1) + (plik.endsWith('\n') ? 0 : 2));
 }
 
 QTEST_APPLESS_MAIN(TstPlikUstawien)

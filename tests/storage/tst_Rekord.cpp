@@ -68,8 +68,8 @@ void TstRekord::zakoduj_data()
     QTest::newRow("empty text") << QByteArray(KluczRekordu) << QByteArray() << QByteArray();
     // 'A' ^ 'a' = 0x20, 'A' ^ 'b' = 0x23, 'A' ^ 'c' = 0x22, then the key starts again.
     QTest::newRow("key repeats") << QByteArray("abc") << QByteArray("AAAA") << QByteArray("20232220");
-    QTest::newRow("empty key: bytes as they are") << QByteArray() << QByteArray("\x00\x7f\xff", 3)
-                                                  << QByteArray("007fff");
+    QTest::newRow("empty key: bytes as they are")
+        << QByteArray() << QByteArray("\x00\x7f\xff", 3) << QByteArray("007fff");
     QTest::newRow("high nibble first") << QByteArray() << QByteArray("\x1e") << QByteArray("1e");
 }
 
@@ -107,7 +107,10 @@ void TstRekord::odkoduj_data()
     QTest::newRow("one bad digit spoils the pair") << QByteArray() << QByteArray("4G") << QByteArray(" ");
     QTest::newRow("non-hex pair with the key")
         << k << QByteArray("zz") + Zakoduj(k, "ab").mid(2) << QByteArray() + zKluczem(' ', 0) + 'b';
-    QTest::newRow("non-ASCII bytes") << QByteArray() << QByteArray("\xC5\x82" "41") << QByteArray(" A");
+    QTest::newRow("non-ASCII bytes") << QByteArray()
+                                     << QByteArray("\xC5\x82"
+                                                   "41")
+                                     << QByteArray(" A");
     QTest::newRow("odd length with the key") << k << Zakoduj(k, "Jan") + "7" << QByteArray("Jan");
 }
 

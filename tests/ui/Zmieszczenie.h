@@ -3,8 +3,8 @@
 #include "ui/Kontrolki.h"
 
 #include <QFontMetrics>
-#include <QImage>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>

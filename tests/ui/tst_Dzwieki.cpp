@@ -105,9 +105,8 @@ private slots:
         QTest::addColumn<bool>("dzwiekiWlaczone");
         QTest::addColumn<int>("sekundy");
         QTest::addColumn<QStringList>("przebieg");
-        QTest::newRow("nowy rekord")
-            << true << 40
-            << QStringList{"drop.wav", "win.wav", "Zwycieska", "hscore.wav", "Rekordowa", "imię Zosia"};
+        QTest::newRow("nowy rekord") << true << 40 << QStringList{"drop.wav",   "win.wav",   "Zwycieska",
+                                                                  "hscore.wav", "Rekordowa", "imię Zosia"};
         QTest::newRow("bez rekordu") << true << 999 << QStringList{"drop.wav", "win.wav", "Zwycieska"};
         QTest::newRow("nowy rekord, dźwięki wyłączone")
             << false << 40 << QStringList{"Zwycieska", "Rekordowa", "imię Zosia"};

@@ -12,8 +12,8 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTest>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
@@ -107,8 +107,8 @@ private slots:
             return w;
         };
         QCOMPARE(pozycje(g->Gra1), (QStringList{"Nowa", "-", "Ukryj", "Zakończ"}));
-        QCOMPARE(pozycje(g->Widok1), (QStringList{"Dźwięki", "Czas", "Godzina", "-", "Tło", "Wybierz tło", "-",
-                                                  "Wybierz zestaw kamieni"}));
+        QCOMPARE(pozycje(g->Widok1),
+                 (QStringList{"Dźwięki", "Czas", "Godzina", "-", "Tło", "Wybierz tło", "-", "Wybierz zestaw kamieni"}));
         QCOMPARE(pozycje(g->Pomoc1), (QStringList{"Statystyki", "-", "Spis treści", "Informacje"}));
         QVERIFY(g->Dzwieki->isChecked());
         QVERIFY(g->PokazujCzas->isChecked());
@@ -290,8 +290,7 @@ private slots:
         const QPoint start = srodek(22);
         QTest::mousePress(okno(), Qt::LeftButton, {}, start);
         QTest::mouseMove(okno(), start + przesuniecie);
-        QCOMPARE(TPrzeciaganie::Aktywne(),
-                 std::abs(przesuniecie.x()) >= 5 || std::abs(przesuniecie.y()) >= 5);
+        QCOMPARE(TPrzeciaganie::Aktywne(), std::abs(przesuniecie.x()) >= 5 || std::abs(przesuniecie.y()) >= 5);
         if (escape) {
             QTest::keyClick(okno(), Qt::Key_Escape);
             QVERIFY(!TPrzeciaganie::Trwa());
@@ -419,10 +418,7 @@ private slots:
         QCOMPARE(g->MierzenieCzasu->interval(), 1000);
     }
 
-    void zegarTykaNaprawde()
-    {
-        QTRY_COMPARE_WITH_TIMEOUT(g->Sekundy, 1, 1500);
-    }
+    void zegarTykaNaprawde() { QTRY_COMPARE_WITH_TIMEOUT(g->Sekundy, 1, 1500); }
 
     void godzinaWPasku()
     {
@@ -470,7 +466,8 @@ private slots:
     void bladWObsludzeTrafiaDoOkienka()
     {
         QAction *psujaca = g->Gra1->addAction(QStringLiteral("x"));
-        connect(psujaca, &QAction::triggered, g.get(), [] { Obsluz([] { throw Blad(QStringLiteral("Unable to write to /x")); }); });
+        connect(psujaca, &QAction::triggered, g.get(),
+                [] { Obsluz([] { throw Blad(QStringLiteral("Unable to write to /x")); }); });
         psujaca->trigger();
         QCOMPARE(bledy, QStringList{QStringLiteral("Unable to write to /x")});
         // The program goes on.

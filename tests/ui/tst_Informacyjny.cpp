@@ -87,8 +87,8 @@ private slots:
         QVERIFY(d->Nazwa->toolTip().isEmpty());
         QCOMPARE(d->Copyrights->pos(), QPoint(58, 36));
         const QList<std::pair<QWidget *, QRect>> miejsca{
-            {d->Ramka1, {8, 8, 41, 41}},     {d->Ikona1, {4, 4, 32, 32}},     {d->PLicencja, {8, 56, 265, 105}},
-            {d->PKontakt, {8, 169, 265, 41}}, {d->OK, {8, 224, 75, 25}},       {d->PokazLicencje, {199, 224, 75, 25}},
+            {d->Ramka1, {8, 8, 41, 41}},      {d->Ikona1, {4, 4, 32, 32}},  {d->PLicencja, {8, 56, 265, 105}},
+            {d->PKontakt, {8, 169, 265, 41}}, {d->OK, {8, 224, 75, 25}},    {d->PokazLicencje, {199, 224, 75, 25}},
             {d->Ramka2, {232, 8, 41, 41}},    {d->Ikonka2, {4, 4, 32, 32}},
         };
         for (const auto &[k, m] : miejsca)
@@ -108,9 +108,8 @@ private slots:
         QCOMPARE(d->Strona->y(), 14);
         for (QPushButton *p : {d->OK, d->PokazLicencje})
             QVERIFY(!p->autoDefault() && !p->isDefault());
-        QCOMPARE(KolejnoscTabulacji(d),
-                 (QWidgetList{d->Nazwa, d->Copyrights, d->Ramka1, d->PLicencja, d->PKontakt, d->OK, d->PokazLicencje,
-                              d->Ramka2}));
+        QCOMPARE(KolejnoscTabulacji(d), (QWidgetList{d->Nazwa, d->Copyrights, d->Ramka1, d->PLicencja, d->PKontakt,
+                                                     d->OK, d->PokazLicencje, d->Ramka2}));
         // The stones are drawn transparent: the frame shows at the corners.
         QVERIFY(d->Ikona1->Transparent() && d->Ikonka2->Transparent());
         QCOMPARE(d->Ikona1->Picture().toImage(), Obrazki::KamienJedenSzesc().toImage());
@@ -232,8 +231,8 @@ private slots:
         const Qt::KeyboardModifiers brak{};
         QTest::newRow("na prawy kamień, dźwięki wyłączone") << Qt::LeftButton << brak << "Ikonka2" << false << true;
         QTest::newRow("na prawy kamień, dźwięki włączone") << Qt::LeftButton << brak << "Ikonka2" << true << true;
-        QTest::newRow("z Shiftem") << Qt::LeftButton << Qt::KeyboardModifiers(Qt::ShiftModifier) << "Ikonka2"
-                                   << false << true;
+        QTest::newRow("z Shiftem") << Qt::LeftButton << Qt::KeyboardModifiers(Qt::ShiftModifier) << "Ikonka2" << false
+                                   << true;
         QTest::newRow("prawym przyciskiem") << Qt::RightButton << brak << "Ikonka2" << true << false;
         QTest::newRow("poniżej progu") << Qt::LeftButton << brak << "prog" << true << false;
         QTest::newRow("na siebie") << Qt::LeftButton << brak << "Ikona1" << true << false;

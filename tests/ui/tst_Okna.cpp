@@ -38,12 +38,10 @@ private slots:
     {
         QTest::addColumn<bool>("polski");
         QTest::addColumn<QStringList>("tytuly");
-        QTest::newRow("polski") << true
-                                << QStringList{"Zebrulka", "Statystyki", "Zestawy kamieni", "Wygrana", "Rekord",
-                                               "Informacje"};
-        QTest::newRow("angielski") << false
-                                   << QStringList{"Zebrulka", "Statistics", "Blocks set", "Victory", "Highscore",
-                                                  "Informations"};
+        QTest::newRow("polski") << true << QStringList{"Zebrulka", "Statystyki", "Zestawy kamieni",
+                                                       "Wygrana",  "Rekord",     "Informacje"};
+        QTest::newRow("angielski") << false << QStringList{"Zebrulka", "Statistics", "Blocks set",
+                                                           "Victory",  "Highscore",  "Informations"};
     }
 
     void szescOknWKolejnosci()
@@ -58,8 +56,7 @@ private slots:
         }
         const std::unique_ptr<TGlowna> g(UtworzOkna());
         QVERIFY(g->Statystyczna && g->Skorowa && g->Zwycieska && g->Rekordowa && g->Informacyjna);
-        const QList<QWidget *> okna{g.get(), g->Statystyczna, g->Skorowa, g->Zwycieska, g->Rekordowa,
-                                    g->Informacyjna};
+        const QList<QWidget *> okna{g.get(), g->Statystyczna, g->Skorowa, g->Zwycieska, g->Rekordowa, g->Informacyjna};
         QStringList widziane;
         for (QWidget *o : okna) {
             widziane << o->windowTitle();

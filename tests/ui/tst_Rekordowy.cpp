@@ -91,8 +91,10 @@ private slots:
         QTest::addColumn<bool>("polski");
         QTest::addColumn<QString>("tytul");
         QTest::addColumn<QString>("napis");
-        QTest::newRow("polski") << true << "Rekord" << "Gratulacje. Pobiłeś rekord !";
-        QTest::newRow("angielski") << false << "Highscore" << "Congratulations. Highscore !";
+        QTest::newRow("polski") << true << "Rekord"
+                                << "Gratulacje. Pobiłeś rekord !";
+        QTest::newRow("angielski") << false << "Highscore"
+                                   << "Congratulations. Highscore !";
     }
 
     void teksty()
@@ -116,14 +118,20 @@ private slots:
         const QString dlugie = QStringLiteral("Konstantynopolitanczykowianeczka ii");
         QTest::newRow("pozostawione domyślne") << "Anonim" << QString() << false << true << "Anonim";
         QTest::newRow("angielskie domyślne") << "Anonym" << QString() << false << true << "Anonym";
-        QTest::newRow("wpisane zastępuje zaznaczone") << "Anonim" << "Ewa" << false << true << "Ewa";
-        QTest::newRow("puste daje domyślne") << "Anonim" << "\b" << false << true << "Anonim";
-        QTest::newRow("same spacje zostają") << "Anonim" << "   " << false << true << "   ";
-        QTest::newRow("spacje wokół zostają") << "Anonim" << " Jan " << false << true << " Jan ";
+        QTest::newRow("wpisane zastępuje zaznaczone") << "Anonim"
+                                                      << "Ewa" << false << true << "Ewa";
+        QTest::newRow("puste daje domyślne") << "Anonim"
+                                             << "\b" << false << true << "Anonim";
+        QTest::newRow("same spacje zostają") << "Anonim"
+                                             << "   " << false << true << "   ";
+        QTest::newRow("spacje wokół zostają") << "Anonim"
+                                              << " Jan " << false << true << " Jan ";
         QTest::newRow("wpisywanie do 30 znaków") << "Anonim" << dlugie << false << true << dlugie.left(30);
         QTest::newRow("wklejanie do 30 znaków") << "Anonim" << dlugie << true << true << dlugie.left(30);
-        QTest::newRow("przycisk zamykania zachowuje wpisane") << "Anonim" << "Ola" << false << false << "Ola";
-        QTest::newRow("przycisk zamykania, puste") << "Anonim" << "\b" << false << false << "Anonim";
+        QTest::newRow("przycisk zamykania zachowuje wpisane") << "Anonim"
+                                                              << "Ola" << false << false << "Ola";
+        QTest::newRow("przycisk zamykania, puste") << "Anonim"
+                                                   << "\b" << false << false << "Anonim";
     }
 
     void podajImie()

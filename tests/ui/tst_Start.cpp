@@ -79,10 +79,7 @@ private slots:
         tematyPomocy.clear();
     }
 
-    void cleanup()
-    {
-        UstawKatalogProgramu(QString());
-    }
+    void cleanup() { UstawKatalogProgramu(QString()); }
 
     void pierwszyStartBezPliku()
     {
@@ -115,10 +112,14 @@ private slots:
     {
         zapisz("; moje notatki\r\n"
                "[Statystyki]\r\nWszystkie=10\r\nWygrane=3\r\nPrzegrane=6\r\n\r\n"
-               "[Ustawienia]\r\nSkora=\r\nDzwieki=0\r\nTlo=" + katalog->filePath("brak.bmp").toUtf8() + "\r\n"
-               "PokazujTlo=1\r\nPokazujCzas=0\r\nPokazujGodzine=1\r\nPierwszyRaz=0\r\nLadujTlo=0\r\nNieznany=tak\r\n"
-               "[Rekord]\r\nImie=" + zakodowane("Zażółć") + "\r\nCzas=" + zakodowane("45") + "\r\n"
-               "[Cudze]\r\nklucz = wartość\r\n");
+               "[Ustawienia]\r\nSkora=\r\nDzwieki=0\r\nTlo="
+               + katalog->filePath("brak.bmp").toUtf8()
+               + "\r\n"
+                 "PokazujTlo=1\r\nPokazujCzas=0\r\nPokazujGodzine=1\r\nPierwszyRaz=0\r\nLadujTlo=0\r\nNieznany=tak\r\n"
+                 "[Rekord]\r\nImie="
+               + zakodowane("Zażółć") + "\r\nCzas=" + zakodowane("45")
+               + "\r\n"
+                 "[Cudze]\r\nklucz = wartość\r\n");
         auto g = uruchom();
         QVERIFY(bledy.isEmpty());
         QVERIFY(tematyPomocy.isEmpty());
@@ -136,13 +137,19 @@ private slots:
         QCOMPARE(g->PowieloneTlo->Bitmap().size(), QSize(100, 100));
 
         g->close();
-        QCOMPARE(plik(),
-                 QByteArray("; moje notatki\r\n"
-                            "[Statystyki]\r\nWszystkie=11\r\nWygrane=3\r\nPrzegrane=7\r\n\r\n"
-                            "[Ustawienia]\r\nSkora=\r\nDzwieki=0\r\nTlo=" + katalog->filePath("brak.bmp").toUtf8() + "\r\n"
-                            "PokazujTlo=1\r\nPokazujCzas=0\r\nPokazujGodzine=1\r\nPierwszyRaz=0\r\nLadujTlo=0\r\nNieznany=tak\r\n"
-                            "[Rekord]\r\nImie=" + zakodowane("Zażółć") + "\r\nCzas=" + zakodowane("45") + "\r\n"
-                            "[Cudze]\r\nklucz = wartość\r\n"));
+        QCOMPARE(
+            plik(),
+            QByteArray(
+                "; moje notatki\r\n"
+                "[Statystyki]\r\nWszystkie=11\r\nWygrane=3\r\nPrzegrane=7\r\n\r\n"
+                "[Ustawienia]\r\nSkora=\r\nDzwieki=0\r\nTlo="
+                + katalog->filePath("brak.bmp").toUtf8()
+                + "\r\n"
+                  "PokazujTlo=1\r\nPokazujCzas=0\r\nPokazujGodzine=1\r\nPierwszyRaz=0\r\nLadujTlo=0\r\nNieznany=tak\r\n"
+                  "[Rekord]\r\nImie="
+                + zakodowane("Zażółć") + "\r\nCzas=" + zakodowane("45")
+                + "\r\n"
+                  "[Cudze]\r\nklucz = wartość\r\n"));
     }
 
     void zamkniecieDopisujeBrakujaceKlucze()
@@ -154,7 +161,8 @@ private slots:
         QCOMPARE(plik(), QByteArray("[Ustawienia]\r\nPierwszyRaz=0\r\nSkora=\r\nDzwieki=1\r\nTlo=\r\nPokazujTlo=0\r\n"
                                     "PokazujCzas=1\r\nPokazujGodzine=0\r\n"
                                     "\r\n[Statystyki]\r\nWszystkie=1\r\nWygrane=0\r\nPrzegrane=1\r\n"
-                                    "\r\n[Rekord]\r\nImie=" + zakodowane("Anonim") + "\r\nCzas=" + zakodowane("999") + "\r\n"));
+                                    "\r\n[Rekord]\r\nImie="
+                                    + zakodowane("Anonim") + "\r\nCzas=" + zakodowane("999") + "\r\n"));
     }
 
     void zamknieciePoWygranejBezPorazki()
@@ -215,7 +223,8 @@ private slots:
     {
         const QByteArray tresc = "[Statystyki]\r\nWszystkie=5\r\nWygrane=2\r\nPrzegrane=3\r\n"
                                  "[Ustawienia]\r\nPierwszyRaz=0\r\nDzwieki=0\r\n"
-                                 "[Rekord]\r\nImie=" + zakodowane("Ola") + "\r\nCzas=" + zakodowane("12x") + "\r\n";
+                                 "[Rekord]\r\nImie="
+                                 + zakodowane("Ola") + "\r\nCzas=" + zakodowane("12x") + "\r\n";
         zapisz(tresc);
         auto g = uruchom();
         QCOMPARE(bledy, QStringList{QStringLiteral("'12x' is not a valid integer value")});
@@ -227,7 +236,8 @@ private slots:
         QCOMPARE(plik(), QByteArray("[Statystyki]\r\nWszystkie=5\r\nWygrane=2\r\nPrzegrane=3\r\n"
                                     "[Ustawienia]\r\nPierwszyRaz=0\r\nDzwieki=0\r\nSkora=\r\nTlo=\r\n"
                                     "PokazujTlo=1\r\nPokazujCzas=1\r\nPokazujGodzine=0\r\n"
-                                    "[Rekord]\r\nImie=" + zakodowane("Ola") + "\r\nCzas=" + zakodowane("12x") + "\r\n"));
+                                    "[Rekord]\r\nImie="
+                                    + zakodowane("Ola") + "\r\nCzas=" + zakodowane("12x") + "\r\n"));
     }
 
     // The stored stone set has gone (the folder was moved): the start stops at it,
@@ -236,9 +246,12 @@ private slots:
     {
         const QByteArray skora = katalog->filePath(QStringLiteral("Kamienie/Drewno/")).toUtf8();
         const QByteArray tresc = "[Statystyki]\r\nWszystkie=5\r\nWygrane=2\r\nPrzegrane=3\r\n"
-                                 "[Ustawienia]\r\nSkora=" + skora + "\r\nDzwieki=0\r\nTlo=/gdzies/tlo.bmp\r\n"
-                                 "PokazujTlo=0\r\nPokazujCzas=0\r\nPokazujGodzine=1\r\nPierwszyRaz=0\r\n"
-                                 "[Rekord]\r\nImie=" + zakodowane("Ola") + "\r\nCzas=" + zakodowane("77") + "\r\n";
+                                 "[Ustawienia]\r\nSkora="
+                                 + skora
+                                 + "\r\nDzwieki=0\r\nTlo=/gdzies/tlo.bmp\r\n"
+                                   "PokazujTlo=0\r\nPokazujCzas=0\r\nPokazujGodzine=1\r\nPierwszyRaz=0\r\n"
+                                   "[Rekord]\r\nImie="
+                                 + zakodowane("Ola") + "\r\nCzas=" + zakodowane("77") + "\r\n";
         zapisz(tresc);
         auto g = uruchom();
         QCOMPARE(bledy, QStringList{QStringLiteral("Cannot open file ") + QString::fromUtf8(skora) + "g0.bmp"});

@@ -96,9 +96,8 @@ private slots:
     {
         QTest::addColumn<bool>("polski");
         QTest::addColumn<QStringList>("teksty");
-        QTest::newRow("polski") << true
-                                << QStringList{"Statystyki", " Liczba gier ", "Ogółem:", "Wygranych:", "Przegranych:",
-                                               " Rekord "};
+        QTest::newRow("polski") << true << QStringList{"Statystyki", " Liczba gier ", "Ogółem:",
+                                                       "Wygranych:", "Przegranych:",  " Rekord "};
         QTest::newRow("angielski") << false
                                    << QStringList{"Statistics", " Games ", "All:", "Won:", "Lost:", " Highscore "};
     }
@@ -121,8 +120,8 @@ private slots:
         QTest::addColumn<QList<qint32>>("liczby");
         QTest::addColumn<QString>("imie");
         QTest::addColumn<QStringList>("widoczne");
-        QTest::newRow("pierwsze uruchomienie") << QList<qint32>{1, 0, 0, 999} << "Anonim"
-                                               << QStringList{"1", "0", "0", "Anonim", "999 s."};
+        QTest::newRow("pierwsze uruchomienie")
+            << QList<qint32>{1, 0, 0, 999} << "Anonim" << QStringList{"1", "0", "0", "Anonim", "999 s."};
         QTest::newRow("ujemne") << QList<qint32>{-3, -1, -2147483647 - 1, -7} << "Ola"
                                 << QStringList{"-3", "-1", "-2147483648", "Ola", "-7 s."};
         QTest::newRow("duże, bez grupowania cyfr")
@@ -169,7 +168,8 @@ private slots:
         QTimer::singleShot(0, this, [&] {
             QVERIFY(s->isVisible());
             const QPoint roznica = s->frameGeometry().center() - g->frameGeometry().center();
-            QVERIFY2(roznica.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(roznica.x()).arg(roznica.y())));
+            QVERIFY2(roznica.manhattanLength() <= 2,
+                     qPrintable(QStringLiteral("%1,%2").arg(roznica.x()).arg(roznica.y())));
             QTest::mouseClick(s->OK, Qt::LeftButton);
             zamkniete = !s->isVisible();
         });

@@ -69,8 +69,10 @@ private slots:
         QTest::addColumn<bool>("polski");
         QTest::addColumn<QString>("tytul");
         QTest::addColumn<QString>("napis");
-        QTest::newRow("polski") << true << "Wygrana" << "Gratulacje. Zwyciężyłeś !";
-        QTest::newRow("angielski") << false << "Victory" << "Congratulations. You win !";
+        QTest::newRow("polski") << true << "Wygrana"
+                                << "Gratulacje. Zwyciężyłeś !";
+        QTest::newRow("angielski") << false << "Victory"
+                                   << "Congratulations. You win !";
     }
 
     void teksty()
@@ -146,8 +148,7 @@ private slots:
                 QTRY_COMPARE(QApplication::focusWidget(), z->OK);
                 QTest::keyClick(QApplication::focusWidget(),
                                 sposob == QLatin1String("Enter") ? Qt::Key_Return : Qt::Key_Space);
-            }
-            else
+            } else
                 z->close();
             // Leave the modal loop even when the dialog failed to close.
             if (z->isVisible()) {

@@ -115,8 +115,8 @@ struct Styl {
     std::function<void(QPainter &)> ozdobaGrzbietu;
     QColor obrys;
     int gruboscObrysu = 1;
-    QColor swiatlo; // bevel, top and left
-    QColor cien;    // bevel, bottom and right
+    QColor swiatlo;                        // bevel, top and left
+    QColor cien;                           // bevel, bottom and right
     std::function<void(QPainter &)> linia; // the bar between the halves
     std::function<void(QPainter &, QPointF)> oczko;
     double krokX = 7.5;
@@ -202,7 +202,8 @@ bool zestaw(const QString &dane, const QString &nazwa, const Styl &s, const Opis
         return QStringLiteral("[%1]\nNazwa=%2\nAutor=%3\nOpis=%4\n")
             .arg(QLatin1String(nazwaSekcji), o.nazwa, o.autor, o.opis);
     };
-    dobrze &= zapiszTekst(katalog + QStringLiteral("/Info.ini"), sekcja("PL", pl) + QStringLiteral("\n") + sekcja("ENG", eng));
+    dobrze &= zapiszTekst(katalog + QStringLiteral("/Info.ini"),
+                          sekcja("PL", pl) + QStringLiteral("\n") + sekcja("ENG", eng));
     return dobrze;
 }
 

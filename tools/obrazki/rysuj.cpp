@@ -280,7 +280,8 @@ void kamienIkony(QPainter &p, QSizeF rozmiar, int gora, int dol, bool zebra, boo
             const qreal y = r.top() + h * (0.02 + i * krok);
             QPainterPath pas;
             pas.moveTo(r.left() - 2, y);
-            pas.cubicTo(r.left() + w * 0.3, y - h * 0.05, r.left() + w * 0.6, y + h * 0.12, r.right() + 2, y + h * 0.02);
+            pas.cubicTo(r.left() + w * 0.3, y - h * 0.05, r.left() + w * 0.6, y + h * 0.12, r.right() + 2,
+                        y + h * 0.02);
             const qreal gruby = krok / 2;
             pas.lineTo(r.right() + 2, y + h * gruby);
             pas.cubicTo(r.left() + w * 0.55, y + h * (gruby + 0.08), r.left() + w * 0.35, y + h * (gruby - 0.05),
@@ -306,7 +307,8 @@ void kamienIkony(QPainter &p, QSizeF rozmiar, int gora, int dol, bool zebra, boo
         for (const bool gorna : {true, false}) {
             const qreal srodekY = gorna ? -h / 4 : h / 4;
             for (const QPointF &pole : Oczka[gorna ? gora : dol])
-                p.drawEllipse(QPointF((pole.x() - 1) * w * 0.28, srodekY + (pole.y() - 1) * h * 0.13), w * 0.1, w * 0.1);
+                p.drawEllipse(QPointF((pole.x() - 1) * w * 0.28, srodekY + (pole.y() - 1) * h * 0.13), w * 0.1,
+                              w * 0.1);
         }
     }
     p.setBrush(Qt::NoBrush);
