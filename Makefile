@@ -40,3 +40,47 @@ FORMAT_FILES = $(wildcard src/*.cpp src/*/*.cpp src/*/*.h tests/*/*.cpp tests/*/
 .PHONY: format
 format:
 	clang-format -i $(FORMAT_FILES)
+
+# make screenshots  builds tools/zrzuty (in SHOTS_BUILD) and renders every window, the
+#                   menus and the dialogs, in Polish and English at scale 1 and 2, into
+#                   SHOTS_OUT/{pl,en}-{1,2}/*.png on a private Xvfb. Installs what it needs.
+SHOTS_BUILD ?= build-zrzuty
+SHOTS_OUT ?= shots/zrzuty
+
+.PHONY: screenshots
+screenshots:
+	scripts/install-deps
+	@dpkg -s imagemagick 2>/dev/null | grep -q '^Status: install ok installed' || { \
+	  echo "screenshots: installing imagemagick"; \
+	  if [ "$$(id -u)" -eq 0 ]; then as_root=""; else as_root="sudo"; fi; \
+	  $$as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q && \
+	  $$as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends imagemagick; \
+	}
+	tools/zrzuty.sh $(SHOTS_BUILD) $(SHOTS_OUT)
+
+# make bench   builds the game and bench/ in a Release tree of their own (BENCH_BUILD) and
+#              runs every benchmark: repaint of the board and a deal at scale 1 and 2
+#              (offscreen, BENCH_ROUNDS rounds each), start-up and peak memory against a
+#              minimal Qt window (BENCH_RUNS alternating runs of each, on a private Xvfb), and
+#              CPU time while the game idles BENCH_IDLE_SECONDS seconds. Installs what it
+#              needs first. Not part of ./test: the figures depend on the machine.
+BENCH_BUILD ?= build-bench
+BENCH_RUNS ?= 15
+BENCH_IDLE_SECONDS ?= 60
+BENCH_ROUNDS ?= 2000
+
+.PHONY: bench
+bench:
+	scripts/install-deps
+	@dpkg -s libxcb-damage0-dev 2>/dev/null | grep -q '^Status: install ok installed' || { \
+	  echo "bench: installing libxcb-damage0-dev"; \
+	  if [ "$$(id -u)" -eq 0 ]; then as_root=""; else as_root="sudo"; fi; \
+	  $$as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q && \
+	  $$as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends libxcb-damage0-dev; \
+	}
+	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEBRULKA_BENCH=ON
+	cmake --build $(BENCH_BUILD) -j2 --target zebrulka zebrulka_data bench_minimalne_okno bench_plansza bench_start
+	@echo "bench: $$(nproc) cores, load average $$(cut -d' ' -f1-3 /proc/loadavg)"
+	$(BENCH_BUILD)/bench/bench_plansza --skala 1 --powtorzenia $(BENCH_ROUNDS)
+	$(BENCH_BUILD)/bench/bench_plansza --skala 2 --powtorzenia $(BENCH_ROUNDS)
+	$(BENCH_BUILD)/bench/bench_start --przebiegi $(BENCH_RUNS) --bezczynnosc $(BENCH_IDLE_SECONDS)

@@ -7,13 +7,13 @@
 #include "platform/KatalogProgramu.h"
 #include "storage/PlikUstawien.h"
 #include "ui/Glowny.h"
+#include "ui/Kontrolki.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QCollator>
 #include <QDir>
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -66,6 +66,19 @@ public:
 
 constexpr int PrawaKrawedzOpisu = 151;
 
+// A preview shows its picture pixel for pixel, as the stones on the board do: on a
+// 2x screen each pixel becomes a square of four. Left to the label, the picture
+// would be smoothed and the stones would look blurred.
+QPixmap obrazPodgladu(const QImage &obraz, qreal skala)
+{
+    if (skala == 1)
+        return QPixmap::fromImage(obraz);
+    QPixmap powiekszony =
+        QPixmap::fromImage(obraz.scaled(obraz.size() * skala, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    powiekszony.setDevicePixelRatio(skala);
+    return powiekszony;
+}
+
 QLabel *etykieta(QWidget *rodzic, const char *nazwa, const QString &tekst, int x, int y)
 {
     auto *e = new QLabel(tekst, rodzic);
@@ -77,7 +90,7 @@ QLabel *etykieta(QWidget *rodzic, const char *nazwa, const QString &tekst, int x
 
 QGroupBox *ramka(QWidget *rodzic, const char *nazwa, const QString &tytul, const QRect &miejsce)
 {
-    auto *r = new QGroupBox(tytul, rodzic);
+    auto *r = new TGrupa(tytul, rodzic);
     r->setObjectName(QLatin1String(nazwa));
     r->setGeometry(miejsce);
     return r;
@@ -141,7 +154,7 @@ TSkorowa::TSkorowa(TGlowna *glowna, QWidget *wlasciciel)
         obraz->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         m_podglad[n] = QImage(30, 48, QImage::Format_RGB32);
         m_podglad[n].fill(Qt::white);
-        obraz->setPixmap(QPixmap::fromImage(m_podglad[n]));
+        obraz->setPixmap(obrazPodgladu(m_podglad[n], obraz->devicePixelRatioF()));
     }
     Podglad1 = podglad(0);
     Podglad2 = podglad(1);
@@ -260,7 +273,8 @@ void TSkorowa::KatalogiClick()
             QPainter p(&obraz);
             p.drawImage(0, i % 2 == 0 ? 0 : 24, polowka);
         }
-        podglad(i / 2)->setPixmap(QPixmap::fromImage(obraz));
+        QLabel *etykieta = podglad(i / 2);
+        etykieta->setPixmap(obrazPodgladu(obraz, etykieta->devicePixelRatioF()));
     }
 }
 

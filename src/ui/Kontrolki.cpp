@@ -59,6 +59,27 @@ void UstawTekstDoPrawej(QLabel *etykieta, const QString &tekst, int prawaKrawedz
     etykieta->setGeometry(prawaKrawedz - szerokosc, etykieta->y(), szerokosc, etykieta->height());
 }
 
+// --- TGrupa --------------------------------------------------------------------------
+
+void TGrupa::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const QFontMetrics fm(font());
+    // An etched line: the shadow, and the light one pixel to the right and below.
+    const QRect cien(0, fm.height() / 2, width() - 2, height() - fm.height() / 2 - 2);
+    p.setPen(palette().color(QPalette::Dark));
+    p.drawRect(cien);
+    p.setPen(palette().color(QPalette::Light));
+    p.drawRect(cien.translated(1, 1));
+    if (title().isEmpty())
+        return;
+    // The caption covers the line; its own blanks leave a gap on both sides.
+    const QRect napis(8, 0, fm.horizontalAdvance(title()), fm.height());
+    p.fillRect(napis, palette().window());
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(napis, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, title());
+}
+
 // --- TPanel --------------------------------------------------------------------------
 
 TPanel::TPanel(QWidget *rodzic)

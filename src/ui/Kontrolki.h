@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
 #include <QString>
@@ -41,6 +42,21 @@ protected:
 
 // Sets a label's text; the width follows it and the right edge stays at prawaKrawedz.
 void UstawTekstDoPrawej(QLabel *etykieta, const QString &tekst, int prawaKrawedz);
+
+// A group box drawn as the windows were laid out for: the frame's top line runs
+// through the middle of the caption, which sits on the face at the left. Qt's own
+// styles put the caption above the frame, whose top line then cuts through the
+// controls placed near the top of the box.
+class TGrupa : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+};
 
 // A panel with an optional caption, centred, and up to two one-pixel bevels around
 // its face. Children are placed relative to the panel's outer corner.

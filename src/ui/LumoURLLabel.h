@@ -55,6 +55,7 @@ protected:
     void leaveEvent(QEvent *zdarzenie) override;
     void mousePressEvent(QMouseEvent *zdarzenie) override;
     void mouseReleaseEvent(QMouseEvent *zdarzenie) override;
+    void paintEvent(QPaintEvent *zdarzenie) override;
 
 private:
     THighlightingModes m_highlight;

@@ -197,6 +197,31 @@ private slots:
             QCOMPARE(b->text(), tytul);
     }
 
+    // The top line of each group box's frame runs through its caption, above the
+    // controls inside: the list and the previews begin 16 and 17 pixels down.
+    void ramkiGrupNadKontrolkami()
+    {
+        for (QGroupBox *r : {s->GKatalog, s->GInformacje, s->GPodglad}) {
+            const QColor tlo = r->palette().color(QPalette::Window);
+            QImage obraz(r->size(), QImage::Format_RGB32);
+            obraz.fill(tlo);
+            r->render(&obraz, QPoint(), QRegion(), QWidget::RenderFlags());
+            // A column right of the caption, where only the frame's top line is drawn.
+            const int x = r->width() - 20;
+            int linia = -1;
+            for (int y = 0; y < obraz.height() && linia < 0; ++y)
+                if (qAbs(qGray(obraz.pixel(x, y)) - qGray(tlo.rgb())) > 12)
+                    linia = y;
+            int najwyzej = r->height();
+            for (QWidget *k : r->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                najwyzej = qMin(najwyzej, k->y());
+            QVERIFY2(
+                linia >= 0 && linia < najwyzej,
+                qPrintable(
+                    QStringLiteral("%1: line %2, controls from %3").arg(r->objectName()).arg(linia).arg(najwyzej)));
+        }
+    }
+
     void etykiety()
     {
         QCOMPARE(s->LNazwa->pos(), QPoint(10, 24));

@@ -135,6 +135,33 @@ private slots:
         QCOMPARE(d->Mail->toolTip(), QStringLiteral("autor@example.com"));
     }
 
+    // The underline of "Odwiedź moją stronę" keeps clear of the tails of j, ą and ę:
+    // an empty row of pixels lies between them and the line, all inside the label.
+    void ogonkiNadPodkresleniem()
+    {
+        QCOMPARE(d->Strona->text(), QStringLiteral("Odwiedź moją stronę"));
+        const QImage obraz = d->Strona->grab().toImage();
+        QCOMPARE(obraz.height(), 13);
+        const auto tusz = [&](int x, int y) {
+            const QRgb p = obraz.pixel(x, y);
+            return qAlpha(p) > 0 && qBlue(p) > qRed(p) + 60;
+        };
+        const auto tuszWRzedzie = [&](int y) {
+            int n = 0;
+            for (int x = 0; x < obraz.width(); ++x)
+                n += tusz(x, y);
+            return n;
+        };
+        int linia = -1;
+        for (int y = obraz.height() - 1; y >= 0 && linia < 0; --y)
+            if (tuszWRzedzie(y) >= obraz.width() * 9 / 10)
+                linia = y;
+        QVERIFY2(linia >= 3, "no underline inside the label");
+        QCOMPARE(tuszWRzedzie(linia - 1), 0);
+        // The tails themselves are drawn, just above the gap.
+        QVERIFY(tuszWRzedzie(linia - 2) >= 3);
+    }
+
     void teksty_data()
     {
         QTest::addColumn<bool>("polski");

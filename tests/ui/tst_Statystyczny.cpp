@@ -144,6 +144,37 @@ private slots:
         QVERIFY(!s->isVisible());
     }
 
+    // A name too long for the line is shortened on the screen instead of running under
+    // the time or out of the box; the label keeps the name, and its hint shows it whole.
+    void dlugieImie_data()
+    {
+        QTest::addColumn<QString>("imie");
+        QTest::addColumn<qint32>("czas");
+        QTest::addColumn<bool>("skrocone");
+        QTest::newRow("krótkie") << "Ola" << 999 << false;
+        QTest::newRow("długie") << "Grzegorz Brzęczyszczykiewicz" << 999 << true;
+        QTest::newRow("najszersze") << QString(30, u'W') << 0 << true;
+        QTest::newRow("długie przy długim czasie") << "Grzegorz Brzęczyszczykiewicz" << (-2147483647 - 1) << true;
+    }
+
+    void dlugieImie()
+    {
+        QFETCH(QString, imie);
+        QFETCH(qint32, czas);
+        QFETCH(bool, skrocone);
+        g->RekordImie = imie;
+        g->RekordCzas = czas;
+        ZamknijNastepneOkno([&](QWidget *) {
+            QCOMPARE(s->LImie->text(), imie);
+            QCOMPARE(s->LImie->pos(), QPoint(12, 24));
+            QVERIFY(s->LImie->geometry().right() < s->LCzas->x());
+            QVERIFY(s->GRekord->rect().contains(s->LImie->geometry()));
+            QCOMPARE(s->LImie->width() < s->LImie->sizeHint().width(), skrocone);
+            QCOMPARE(s->LImie->toolTip(), skrocone ? imie : QString());
+        });
+        g->Statystyki1Click();
+    }
+
     void kazdePokazanieCzytaOdNowa()
     {
         g->Wszystkie = 10;
