@@ -6,6 +6,7 @@
 #include "appearance/Zestaw.h"
 #include "game/Piramida.h"
 #include "game/Reguly.h"
+#include "game/Rozwiazywacz.h"
 #include "game/WbudowaneObrazki.h"
 #include "platform/Blad.h"
 #include "platform/DialogPliku.h"
@@ -31,6 +32,8 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
 #include <QScreen>
 #include <QTime>
 #include <QTimer>
@@ -94,6 +97,7 @@ TGlowna::TGlowna(QWidget *wlasciciel)
     WbudowaneObrazki::Wypelnij(*Gorne, *Dolne, qApp->devicePixelRatio());
 
     utworzKamienie();
+    utworzZnaczniki();
 
     Stan = new TPasekStanu({112, 112, 112}, Plansza);
     Stan->setObjectName(QStringLiteral("Stan"));
@@ -165,6 +169,43 @@ void TGlowna::utworzKamienie()
     }
 }
 
+namespace {
+// A ring around a stone that the hint points at; it takes no clicks.
+class TZnacznik : public QWidget
+{
+public:
+    explicit TZnacznik(QWidget *rodzic)
+        : QWidget(rodzic)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(220, 30, 30), 3));
+        p.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
+    }
+};
+} // namespace
+
+void TGlowna::utworzZnaczniki()
+{
+    m_rozwiazywacz = std::make_unique<TRozwiazywacz>();
+    for (int i = 0; i < 2; ++i)
+        m_znaczniki << new TZnacznik(Plansza);
+    m_gasnieZnacznikow = new QTimer(this);
+    m_gasnieZnacznikow->setSingleShot(true);
+    m_gasnieZnacznikow->setInterval(1500);
+    connect(m_gasnieZnacznikow, &QTimer::timeout, this, [this] {
+        for (QWidget *z : m_znaczniki)
+            z->hide();
+    });
+}
+
 void TGlowna::utworzMenu()
 {
     QMenuBar *pasek = menuBar();
@@ -176,6 +217,8 @@ void TGlowna::utworzMenu()
     N3 = separator(Gra1, "N3");
     Ukryj1 = pozycjaMenu(Gra1, "Ukryj1", QStringLiteral("Ukryj"));
     Zakoncz = pozycjaMenu(Gra1, "Zakoncz", QStringLiteral("Zakończ"));
+    N5 = separator(Gra1, "N5");
+    Podpowiedz1 = pozycjaMenu(Gra1, "Podpowiedz1", QStringLiteral("Podpowiedź"));
 
     Widok1 = pasek->addMenu(QStringLiteral("Opcje"));
     Widok1->setObjectName(QStringLiteral("Widok1"));
@@ -187,6 +230,8 @@ void TGlowna::utworzMenu()
     Wybierzto1 = pozycjaMenu(Widok1, "Wybierzto1", QStringLiteral("Wybierz tło"));
     N2 = separator(Widok1, "N2");
     Zestawkamieni1 = pozycjaMenu(Widok1, "Zestawkamieni1", QStringLiteral("Wybierz zestaw kamieni"));
+    N6 = separator(Widok1, "N6");
+    TylkoWygrywalne = opcja(Widok1, "TylkoWygrywalne", QStringLiteral("Tylko wygrywalne rozdania"), false);
 
     Pomoc1 = pasek->addMenu(QStringLiteral("Pomoc"));
     Pomoc1->setObjectName(QStringLiteral("Pomoc1"));
@@ -210,6 +255,9 @@ void TGlowna::utworzMenu()
     polacz(Statystyki1, this, &TGlowna::Statystyki1Click);
     polacz(Spistreci1, this, &TGlowna::Spistreci1Click);
     polacz(Informacje1, this, &TGlowna::Informacje1Click);
+    polacz(Podpowiedz1, this, &TGlowna::Podpowiedz1Click);
+    // Only a player who has used the option gets it written to the file.
+    connect(TylkoWygrywalne, &QAction::toggled, this, [this] { m_zapiszTylkoWygrywalne = true; });
 }
 
 TKamien *TGlowna::Kamien(int n) const
@@ -234,19 +282,18 @@ void TGlowna::NowaGra()
         k->setVisible(true);
     }
 
+    // The shuffle itself lives beside the solver, so that both deal alike.
     std::mt19937 los(std::uint32_t(QTime::currentTime().msecsSinceStartOfDay()));
-    std::uniform_int_distribution<int> numer(1, Piramida::LiczbaKamieni);
-    for (int i = 0; i < 100; ++i) {
-        const int a = numer(los);
-        const int b = numer(los);
-        TKamien *ka = Kamien(a);
-        TKamien *kb = Kamien(b);
-        const qint32 gora = ka->WartoscGora();
-        const qint32 dol = ka->WartoscDol();
-        ka->setWartoscGora(kb->WartoscGora());
-        ka->setWartoscDol(kb->WartoscDol());
-        kb->setWartoscGora(gora);
-        kb->setWartoscDol(dol);
+    TUklad pary;
+    for (int n = 1; n <= Piramida::LiczbaKamieni; ++n)
+        pary[n - 1] = {Kamien(n)->WartoscGora(), Kamien(n)->WartoscDol()};
+    // On request, shuffle again until the deal can be won.
+    do
+        pary = Rozdaj(los, pary);
+    while (TylkoWygrywalne->isChecked() && !m_rozwiazywacz->Rozwiaz(TPozycja::PoRozdaniu(pary)).wygrana);
+    for (int n = 1; n <= Piramida::LiczbaKamieni; ++n) {
+        Kamien(n)->setWartoscGora(pary[n - 1].gora);
+        Kamien(n)->setWartoscDol(pary[n - 1].dol);
     }
 
     for (int n : Piramida::OdkrytePoRozdaniu)
@@ -476,6 +523,12 @@ void TGlowna::FormCreate()
     m_wczytane.opcje << PokazujCzas;
     PokazujGodzine->setChecked(ini.CzytajLogiczna(Ustawienia, QStringLiteral("PokazujGodzine"), false));
     m_wczytane.opcje << PokazujGodzine;
+    // Absent from files that never had it: then it is off and stays unwritten.
+    const QString tylkoWygrywalne = ini.CzytajTekst(Ustawienia, QStringLiteral("TylkoWygrywalne"), QStringLiteral("?"));
+    if (tylkoWygrywalne != QStringLiteral("?")) {
+        TylkoWygrywalne->setChecked(LiczbaZWpisu(tylkoWygrywalne, 0) != 0);
+        m_zapiszTylkoWygrywalne = true;
+    }
 
     const QString imie = ini.CzytajTekst(Rekord, QStringLiteral("Imie"), QString());
     const QString czas = ini.CzytajTekst(Rekord, QStringLiteral("Czas"), QString());
@@ -521,6 +574,8 @@ void TGlowna::FormClose()
         ini.PiszLogiczna(Ustawienia, QStringLiteral("PokazujCzas"), PokazujCzas->isChecked());
     if (m_wczytane.opcje.contains(PokazujGodzine))
         ini.PiszLogiczna(Ustawienia, QStringLiteral("PokazujGodzine"), PokazujGodzine->isChecked());
+    if (m_zapiszTylkoWygrywalne)
+        ini.PiszLogiczna(Ustawienia, QStringLiteral("TylkoWygrywalne"), TylkoWygrywalne->isChecked());
     if (m_wczytane.rekord) {
         ini.PiszTekst(Rekord, QStringLiteral("Imie"), zakoduj(RekordImie));
         ini.PiszTekst(Rekord, QStringLiteral("Czas"), zakoduj(QString::number(RekordCzas)));
@@ -562,6 +617,8 @@ void TGlowna::UstawJezyk()
     Statystyki1->setText(QStringLiteral("Statistics"));
     Spistreci1->setText(QStringLiteral("Contents"));
     Informacje1->setText(QStringLiteral("Informations"));
+    Podpowiedz1->setText(QStringLiteral("Hint"));
+    TylkoWygrywalne->setText(QStringLiteral("Winnable deals only"));
     DialogTla->setFiltr(QStringLiteral("Bitmaps (*.bmp)| *.bmp"));
     NapisKamienie = QStringLiteral("Blocks: ");
     NapisCzas = QStringLiteral("Time: ");
@@ -606,6 +663,48 @@ void TGlowna::Informacje1Click()
     if (Informacyjna)
         Informacyjna->exec();
 }
+// --- Hint ------------------------------------------------------------------------------
+
+TPozycja TGlowna::Pozycja() const
+{
+    TPozycja pozycja;
+    for (int n = 1; n <= Piramida::LiczbaKamieni; ++n) {
+        const TKamien *k = Kamien(n);
+        pozycja[n] = {k->WartoscGora(), k->WartoscDol(), k->OdwroconyLiczbami(), k->Visible()};
+    }
+    return pozycja;
+}
+
+void TGlowna::Podpowiedz1Click()
+{
+    if (LiczbaKamieni == 0)
+        return;
+    const TRozwiazanie rozwiazanie = m_rozwiazywacz->Rozwiaz(Pozycja());
+    if (!rozwiazanie.wygrana || rozwiazanie.linia.empty()) {
+        QMessageBox::information(this, QStringLiteral("Zebrulka"),
+                                 JezykPolski() ? QStringLiteral("Tej gry nie da się już wygrać.")
+                                               : QStringLiteral("This game can no longer be won."));
+        return;
+    }
+    const TRuch &ruch = rozwiazanie.linia.front();
+    OznaczKamienie(ruch.rodzaj == TRuch::Para ? QList<int>{ruch.kamien, ruch.cel} : QList<int>{ruch.kamien});
+}
+
+void TGlowna::OznaczKamienie(const QList<int> &numery)
+{
+    for (int i = 0; i < m_znaczniki.size(); ++i) {
+        QWidget *znacznik = m_znaczniki[i];
+        if (i < numery.size()) {
+            znacznik->setGeometry(Kamien(numery[i])->geometry().adjusted(-3, -3, 3, 3));
+            znacznik->raise();
+            znacznik->show();
+        } else {
+            znacznik->hide();
+        }
+    }
+    m_gasnieZnacznikow->start();
+}
+
 void TGlowna::Spistreci1Click()
 {
     Pomoc::PokazSpis(PlikPomocy);

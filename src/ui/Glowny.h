@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Kamien.h"
+#include "game/Rozwiazywacz.h"
 #include "ui/Dzwiek.h"
 
 #include <QMainWindow>
@@ -8,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QAction;
 class QMenu;
@@ -51,6 +53,8 @@ public:
     QAction *N3 = nullptr;
     QAction *Ukryj1 = nullptr;
     QAction *Zakoncz = nullptr;
+    QAction *N5 = nullptr;
+    QAction *Podpowiedz1 = nullptr;
     QMenu *Widok1 = nullptr;
     QAction *Dzwieki = nullptr;
     QAction *PokazujCzas = nullptr;
@@ -60,6 +64,8 @@ public:
     QAction *Wybierzto1 = nullptr;
     QAction *N2 = nullptr;
     QAction *Zestawkamieni1 = nullptr;
+    QAction *N6 = nullptr;
+    QAction *TylkoWygrywalne = nullptr;
     QMenu *Pomoc1 = nullptr;
     QAction *Statystyki1 = nullptr;
     QAction *N4 = nullptr;
@@ -98,6 +104,8 @@ public:
     void MierzenieGodzinTimer();
     void PokazujGodzineClick();
     void Spistreci1Click();
+    // Points at one move that keeps the game winnable, or says none is left.
+    void Podpowiedz1Click();
 
     void NowaGra();
     void SprawdzWygrana();
@@ -105,6 +113,11 @@ public:
     void OdtworzDzwiek(int dzwiek);
     QString PodajImie(const QString &domyslne);
     void UstawJezyk();
+
+    // The board as the solver sees it.
+    TPozycja Pozycja() const;
+    // Rings the given stones for a moment.
+    void OznaczKamienie(const QList<int> &numery);
 
     // The clock text of the present moment.
     QString TekstZegara() const;
@@ -151,11 +164,17 @@ private:
     void utworzKamienie();
     void zagraj(int dzwiek);
     void pokazZwyciestwo();
+    void utworzZnaczniki();
 
     TFormatCzasu *m_formatCzasu = nullptr;
     // Hiding fell back to minimising: restoring the window brings the game back.
     bool m_zminimalizowanyZamiastUkrycia = false;
     bool m_wysrodkowany = false;
+
+    std::unique_ptr<TRozwiazywacz> m_rozwiazywacz;
+    QList<QWidget *> m_znaczniki;
+    QTimer *m_gasnieZnacznikow = nullptr;
+    bool m_zapiszTylkoWygrywalne = false;
 
     // Which stored values this run has read (or the player has set since): only
     // those are written back at shut-down.

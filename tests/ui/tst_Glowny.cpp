@@ -106,14 +106,16 @@ private slots:
                 w << (a->isSeparator() ? QStringLiteral("-") : a->text());
             return w;
         };
-        QCOMPARE(pozycje(g->Gra1), (QStringList{"Nowa", "-", "Ukryj", "Zakończ"}));
-        QCOMPARE(pozycje(g->Widok1),
-                 (QStringList{"Dźwięki", "Czas", "Godzina", "-", "Tło", "Wybierz tło", "-", "Wybierz zestaw kamieni"}));
+        // The hint and the winnable-deals option come last, after a separator each.
+        QCOMPARE(pozycje(g->Gra1), (QStringList{"Nowa", "-", "Ukryj", "Zakończ", "-", "Podpowiedź"}));
+        QCOMPARE(pozycje(g->Widok1), (QStringList{"Dźwięki", "Czas", "Godzina", "-", "Tło", "Wybierz tło", "-",
+                                                  "Wybierz zestaw kamieni", "-", "Tylko wygrywalne rozdania"}));
         QCOMPARE(pozycje(g->Pomoc1), (QStringList{"Statystyki", "-", "Spis treści", "Informacje"}));
         QVERIFY(g->Dzwieki->isChecked());
         QVERIFY(g->PokazujCzas->isChecked());
         QVERIFY(!g->PokazujGodzine->isChecked());
         QVERIFY(g->Tlo->isChecked());
+        QVERIFY(!g->TylkoWygrywalne->isChecked());
         for (QAction *a : g->findChildren<QAction *>())
             QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->objectName()));
     }

@@ -175,6 +175,40 @@ private slots:
         QVERIFY(plik().contains("Wszystkie=1\r\n"));
     }
 
+    // The winnable-deals option reaches the file only once a player has used it.
+    void tylkoWygrywalneWPliku_data()
+    {
+        QTest::addColumn<QByteArray>("wpis");
+        QTest::addColumn<bool>("przelacz");
+        QTest::addColumn<bool>("zaznaczona");
+        QTest::addColumn<QByteArray>("poZamknieciu");
+        QTest::newRow("brak klucza, nietknięta") << QByteArray() << false << false << QByteArray();
+        QTest::newRow("brak klucza, włączona") << QByteArray() << true << true << QByteArray("TylkoWygrywalne=1\r\n");
+        QTest::newRow("zapisana 1") << QByteArray("TylkoWygrywalne=1\r\n") << false << true
+                                    << QByteArray("TylkoWygrywalne=1\r\n");
+        QTest::newRow("zapisana 1, wyłączona")
+            << QByteArray("TylkoWygrywalne=1\r\n") << true << false << QByteArray("TylkoWygrywalne=0\r\n");
+        QTest::newRow("słowo zamiast liczby")
+            << QByteArray("TylkoWygrywalne=tak\r\n") << false << false << QByteArray("TylkoWygrywalne=0\r\n");
+    }
+
+    void tylkoWygrywalneWPliku()
+    {
+        QFETCH(QByteArray, wpis);
+        QFETCH(bool, przelacz);
+        QFETCH(bool, zaznaczona);
+        QFETCH(QByteArray, poZamknieciu);
+        zapisz("[Ustawienia]\r\nPierwszyRaz=0\r\n" + wpis);
+        auto g = uruchom();
+        if (przelacz)
+            g->TylkoWygrywalne->trigger();
+        QCOMPARE(g->TylkoWygrywalne->isChecked(), zaznaczona);
+        g->close();
+        QCOMPARE(plik().contains("TylkoWygrywalne"), !poZamknieciu.isEmpty());
+        if (!poZamknieciu.isEmpty())
+            QVERIFY(plik().contains(poZamknieciu));
+    }
+
     void rekordCzesciowy_data()
     {
         QTest::addColumn<QByteArray>("wpisy");

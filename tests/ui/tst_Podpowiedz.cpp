@@ -1,0 +1,309 @@
+#include "Pomocnicy.h"
+
+#include "game/Piramida.h"
+#include "game/Rozwiazywacz.h"
+#include "platform/Blad.h"
+#include "platform/Jezyk.h"
+#include "platform/Przeciaganie.h"
+#include "ui/Glowny.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+#include <QTime>
+
+#include <algorithm>
+#include <memory>
+
+// The solver's winning lines played through the main window's own handlers: a
+// line it calls winning must win the real game, move by move.
+class TestPodpowiedz : public QObject
+{
+    Q_OBJECT
+
+    // No dialogs are made, so a win opens none.
+    std::unique_ptr<TGlowna> g;
+    TNagrywajacyOdtwarzacz dzwieki;
+    QStringList bledy;
+    TRozwiazywacz rozwiazywacz;
+
+    void rozloz(const TPozycja &p)
+    {
+        for (int n = 1; n <= 28; ++n)
+            Ustaw(g->Kamien(n), p[n].gora, p[n].dol, p[n].odkryty, p[n].obecny);
+        g->LiczbaKamieni = 28;
+        g->GraZakonczona = false;
+    }
+
+    // Plays moves [od, do_) of the line with the handlers a player's clicks and
+    // drags reach; stops at the first move the window refuses.
+    void zagraj(const std::vector<TRuch> &linia, std::size_t od, std::size_t do_)
+    {
+        for (std::size_t i = od; i < do_; ++i) {
+            const TRuch &r = linia[i];
+            TKamien *k = g->Kamien(r.kamien);
+            const QByteArray ruch = QByteArray::number(qulonglong(i));
+            if (r.rodzaj == TRuch::Odwroc) {
+                QVERIFY2(k->Visible() && !k->OdwroconyLiczbami(), ruch);
+                g->Kamien1Click(k);
+                QVERIFY2(k->OdwroconyLiczbami(), ruch);
+                QCOMPARE(dzwieki.pliki.last(), QStringLiteral("click.wav"));
+            } else {
+                TKamien *cel = g->Kamien(r.cel);
+                // Only a face-up stone on the board starts a drag.
+                QVERIFY2(k->Visible() && k->OdwroconyLiczbami(), ruch);
+                bool zgoda = false;
+                g->Kamien1DragOver(cel, k, 0, 0, TStanPrzeciagania::dsDragMove, zgoda);
+                QVERIFY2(zgoda, ruch);
+                const int przed = g->LiczbaKamieni;
+                g->Kamien1DragDrop(cel, k, 0, 0);
+                g->Kamien1EndDrag(k, cel, 0, 0);
+                QCOMPARE(g->LiczbaKamieni, przed - 2);
+                QVERIFY(!k->Visible() && !cel->Visible());
+            }
+        }
+    }
+
+    void sprawdzWygrana(int wygranePrzed)
+    {
+        QCOMPARE(g->LiczbaKamieni, 0);
+        for (int n = 1; n <= 28; ++n)
+            QVERIFY(!g->Kamien(n)->Visible());
+        QCOMPARE(g->Wygrane, wygranePrzed + 1);
+        QVERIFY(g->GraZakonczona);
+        QCOMPARE(dzwieki.pliki.filter(QStringLiteral("win.wav")).size(), 1);
+        QCOMPARE(dzwieki.pliki.filter(QStringLiteral("error.wav")).size(), 0);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        UstawJezykTestowy(true);
+        UstawPokazywanieBledow([this](const QString &k) { bledy << k; });
+    }
+
+    void init()
+    {
+        g = std::make_unique<TGlowna>();
+        g->Odtwarzacz = &dzwieki;
+        g->KatalogDzwiekow = QStringLiteral("/gra/Dzwieki/");
+        g->UstawJezyk();
+        g->RekordCzas = 999;
+        g->GraZakonczona = true;
+        g->NowaGra();
+        dzwieki = {};
+        bledy.clear();
+    }
+
+    void cleanup()
+    {
+        TPrzeciaganie::Anuluj();
+        g.reset();
+        QVERIFY2(bledy.isEmpty(), qPrintable(bledy.join(QLatin1Char('\n'))));
+    }
+
+    // Deals made by the game's own shuffle, each from the one before, as a
+    // player meets them one after another.
+    void liniaWygrywaGreWOknie_data()
+    {
+        QTest::addColumn<bool>("odNowaWPolowie");
+        QTest::newRow("the whole line") << false;
+        // Halfway through, the board read back from the window (turned stones,
+        // stones left face down that could be turned) is solved again and the new
+        // line finishes the game: what a hint in the middle of a game sees.
+        QTest::newRow("solved again halfway") << true;
+    }
+
+    void liniaWygrywaGreWOknie()
+    {
+        QFETCH(bool, odNowaWPolowie);
+        std::mt19937 los(odNowaWPolowie ? 4711 : 1998);
+        TUklad pary = Piramida::PoczatkoweWartosci;
+        int wygrane = 0;
+        for (int rozdanie = 0; rozdanie < 300; ++rozdanie) {
+            pary = Rozdaj(los, pary);
+            const TPozycja p = TPozycja::PoRozdaniu(pary);
+            const TRozwiazanie r = rozwiazywacz.Rozwiaz(p);
+            if (!r.wygrana)
+                continue;
+            ++wygrane;
+            rozloz(p);
+            dzwieki = {};
+            const int wygranePrzed = g->Wygrane;
+            if (!odNowaWPolowie) {
+                zagraj(r.linia, 0, r.linia.size());
+            } else {
+                zagraj(r.linia, 0, r.linia.size() / 2);
+                if (QTest::currentTestFailed())
+                    return;
+                const TRozwiazanie dalej = rozwiazywacz.Rozwiaz(g->Pozycja());
+                QVERIFY(dalej.wygrana);
+                zagraj(dalej.linia, 0, dalej.linia.size());
+            }
+            if (QTest::currentTestFailed())
+                return;
+            sprawdzWygrana(wygranePrzed);
+        }
+        QVERIFY2(wygrane >= 30, qPrintable(QString::number(wygrane)));
+    }
+
+    // The window deals with the very shuffle the solver is given: one of the seeds
+    // the clock can have given during the deal reproduces it.
+    void oknoRozdajeJakRozdaj()
+    {
+        for (int proba = 0; proba < 5; ++proba) {
+            TUklad przed;
+            for (int n = 1; n <= 28; ++n)
+                przed[n - 1] = {g->Kamien(n)->WartoscGora(), g->Kamien(n)->WartoscDol()};
+            const int od = QTime::currentTime().msecsSinceStartOfDay();
+            g->NowaGra();
+            const int do_ = QTime::currentTime().msecsSinceStartOfDay();
+            if (do_ < od)
+                continue; // midnight passed during the deal
+            const TPozycja wOknie = g->Pozycja();
+            bool znaleziony = false;
+            for (int ms = od; ms <= do_ && !znaleziony; ++ms) {
+                std::mt19937 los(static_cast<std::uint32_t>(ms));
+                const TPozycja wzor = TPozycja::PoRozdaniu(Rozdaj(los, przed));
+                bool zgodne = true;
+                for (int n = 1; n <= 28; ++n) {
+                    zgodne = zgodne && wzor[n].gora == wOknie[n].gora && wzor[n].dol == wOknie[n].dol
+                             && wzor[n].odkryty == wOknie[n].odkryty && wzor[n].obecny == wOknie[n].obecny;
+                }
+                znaleziony = zgodne;
+            }
+            QVERIFY2(znaleziony, qPrintable(QStringLiteral("deal %1, clock %2 to %3 ms").arg(proba).arg(od).arg(do_)));
+            QTest::qWait(3);
+        }
+    }
+
+    // --- The hint -------------------------------------------------------------
+
+    // The stones the hint rings, as their numbers.
+    QList<int> oznaczone() const
+    {
+        QList<int> numery;
+        for (QObject *o : g->Plansza->children()) {
+            auto *w = qobject_cast<QWidget *>(o);
+            if (!w || qobject_cast<TKamien *>(w) || !w->isVisible())
+                continue;
+            for (int n = 1; n <= 28; ++n)
+                if (w->geometry().contains(g->Kamien(n)->geometry()) && w->width() < 40)
+                    numery << n;
+        }
+        std::sort(numery.begin(), numery.end());
+        return numery;
+    }
+
+    void podpowiedz_data()
+    {
+        QTest::addColumn<QList<int>>("zostaja");
+        QTest::addColumn<QList<int>>("wartosci"); // top, bottom, face up (1/0) for each stone left
+        QTest::addColumn<QList<QList<int>>>("mozliweWskazania");
+        QTest::newRow("para: 22+23 albo 24+25")
+            << QList<int>{22, 23, 24, 25} << QList<int>{6, 6, 1, 0, 0, 1, 5, 1, 1, 2, 4, 1}
+            << QList<QList<int>>{{22, 23}, {24, 25}};
+        // 16 lies face down, its upper side free (11 is gone): it must be turned
+        // before it can pair with 22.
+        QTest::newRow("najpierw odwrócić 16")
+            << QList<int>{16, 22} << QList<int>{5, 1, 0, 2, 4, 1} << QList<QList<int>>{{16}};
+    }
+
+    void podpowiedz()
+    {
+        QFETCH(QList<int>, zostaja);
+        QFETCH(QList<int>, wartosci);
+        QFETCH(QList<QList<int>>, mozliweWskazania);
+        ZostawTylko(*g, std::initializer_list<int>{});
+        for (int i = 0; i < zostaja.size(); ++i)
+            Ustaw(g->Kamien(zostaja[i]), wartosci[3 * i], wartosci[3 * i + 1], wartosci[3 * i + 2] != 0);
+        g->LiczbaKamieni = int(zostaja.size());
+        g->show();
+        const TPozycja przed = g->Pozycja();
+        const int wszystkie = g->Wszystkie, wygrane = g->Wygrane, przegrane = g->Przegrane;
+
+        g->Podpowiedz1->trigger();
+
+        QVERIFY2(mozliweWskazania.contains(oznaczone()), qPrintable(QString::number(oznaczone().size())));
+        // A hint only points: no stone, counter or sound changes.
+        const TPozycja po = g->Pozycja();
+        for (int n = 1; n <= 28; ++n)
+            QVERIFY(po[n].odkryty == przed[n].odkryty && po[n].obecny == przed[n].obecny);
+        QCOMPARE(g->Wszystkie, wszystkie);
+        QCOMPARE(g->Wygrane, wygrane);
+        QCOMPARE(g->Przegrane, przegrane);
+        QVERIFY(dzwieki.pliki.isEmpty());
+        // The rings go away by themselves.
+        QTRY_VERIFY_WITH_TIMEOUT(oznaczone().isEmpty(), 3000);
+    }
+
+    void podpowiedzGdyNieDaSieWygrac_data()
+    {
+        QTest::addColumn<bool>("polski");
+        QTest::addColumn<QString>("tekst");
+        QTest::newRow("pl") << true << QStringLiteral("Tej gry nie da się już wygrać.");
+        QTest::newRow("en") << false << QStringLiteral("This game can no longer be won.");
+    }
+
+    void podpowiedzGdyNieDaSieWygrac()
+    {
+        QFETCH(bool, polski);
+        QFETCH(QString, tekst);
+        UstawJezykTestowy(polski);
+        ZostawTylko(*g, {22, 23});
+        Ustaw(g->Kamien(22), 6, 6);
+        Ustaw(g->Kamien(23), 1, 1);
+        QString pokazany, tytul;
+        ZamknijNastepneOkno([&](QWidget *okno) {
+            pokazany = okno->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))->text();
+            tytul = okno->windowTitle();
+        });
+        g->Podpowiedz1->trigger();
+        UstawJezykTestowy(true);
+        QCOMPARE(pokazany, tekst);
+        QCOMPARE(tytul, QStringLiteral("Zebrulka"));
+        QVERIFY(oznaczone().isEmpty());
+        QVERIFY(dzwieki.pliki.isEmpty());
+    }
+
+    // --- Winnable deals only ------------------------------------------------------
+
+    void tylkoWygrywalneRozdania()
+    {
+        QVERIFY(!g->TylkoWygrywalne->isChecked());
+        g->TylkoWygrywalne->trigger();
+        for (int rozdanie = 0; rozdanie < 50; ++rozdanie) {
+            const int wszystkie = g->Wszystkie;
+            g->Nowa1->trigger();
+            QCOMPARE(g->Wszystkie, wszystkie + 1);
+            const TPozycja p = g->Pozycja();
+            const TRozwiazanie r = rozwiazywacz.Rozwiaz(p);
+            QVERIFY2(r.wygrana, qPrintable(QString::number(rozdanie)));
+            dzwieki = {};
+            const int wygranePrzed = g->Wygrane;
+            zagraj(r.linia, 0, r.linia.size());
+            if (QTest::currentTestFailed())
+                return;
+            sprawdzWygrana(wygranePrzed);
+        }
+    }
+
+    void menuDopisaneNaKoncu()
+    {
+        const QList<QAction *> gra = g->Gra1->actions();
+        QCOMPARE(gra.size(), 6);
+        QVERIFY(gra[4]->isSeparator());
+        QCOMPARE(gra[5], g->Podpowiedz1);
+        QCOMPARE(g->Podpowiedz1->text(), QStringLiteral("Podpowiedź"));
+        const QList<QAction *> opcje = g->Widok1->actions();
+        QCOMPARE(opcje.size(), 10);
+        QVERIFY(opcje[8]->isSeparator());
+        QCOMPARE(opcje[9], g->TylkoWygrywalne);
+        QCOMPARE(g->TylkoWygrywalne->text(), QStringLiteral("Tylko wygrywalne rozdania"));
+        QVERIFY(g->TylkoWygrywalne->isCheckable());
+    }
+};
+
+QTEST_MAIN(TestPodpowiedz)
+#include "tst_Podpowiedz.moc"
