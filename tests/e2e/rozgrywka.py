@@ -310,6 +310,7 @@ class Ekran:
         item number pozycja (separators do not count). Titles and items are found by
         their dark text pixels."""
         pasek = self.pasek_menu()
+        ile_pozycji = POZYCJE_MENU[ktore]
 
         def tytuly():
             obraz = self.obraz_glownego()
@@ -329,7 +330,8 @@ class Ekran:
             obraz = self.obraz(okno, g.width, g.height)
             wiersze = [y for y in range(3, g.height - 3) if any(obraz.ciemny(x, y) for x in range(3, g.width - 3))]
             pozycje = grupuj(wiersze, 4)
-            return (okno, g, pozycje) if len(pozycje) == 3 else (None, "%d items in the open menu" % len(pozycje))
+            return ((okno, g, pozycje) if len(pozycje) == ile_pozycji
+                    else (None, "%d items in the open menu, expected %d" % (len(pozycje), ile_pozycji)))
         okno, g, pozycje = self.czekaj(rozwiniete, "the menu for " + opis + " to open")
         px, py = self.poczatek(okno)
         gora, dol = pozycje[pozycja]
@@ -343,6 +345,10 @@ class Ekran:
             data=(32, [self.WM_DELETE_WINDOW, X.CurrentTime, 0, 0, 0]))
         self.glowne.send_event(zdarzenie, event_mask=X.NoEventMask)
         self.d.flush()
+
+
+# Items of Gra, Opcje and Pomoc, separators not counted.
+POZYCJE_MENU = (4, 7, 3)
 
 
 class Obraz:
