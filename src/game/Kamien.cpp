@@ -7,6 +7,7 @@
 
 TKamien::TKamien(QWidget *wlasciciel)
     : QWidget(wlasciciel)
+    , TZdarzeniaMyszy(this)
 {
     resize(Szerokosc, Wysokosc);
     // Stones are painted whole and opaque by their pictures; nothing behind them
@@ -46,19 +47,11 @@ void TKamien::paintEvent(QPaintEvent *)
     m_dolneObrazki->Rysuj(p, QPoint(0, TListaObrazkow::Wysokosc), dol);
 }
 
-void TKamien::BeginDrag()
-{
-    TPrzeciaganie::Rozpocznij(this, m_nacisniecie);
-}
-
 void TKamien::mousePressEvent(QMouseEvent *zdarzenie)
 {
-    m_nacisniecie = zdarzenie->globalPosition().toPoint();
     if (zdarzenie->button() == Qt::LeftButton)
         m_wcisnietyLewy = true;
-    const QPoint punkt = zdarzenie->position().toPoint();
-    if (OnMouseDown)
-        Obsluz([&] { OnMouseDown(this, zdarzenie->button(), zdarzenie->modifiers(), punkt.x(), punkt.y()); });
+    Nacisniecie(zdarzenie);
 }
 
 void TKamien::mouseDoubleClickEvent(QMouseEvent *zdarzenie)
@@ -74,24 +67,4 @@ void TKamien::mouseReleaseEvent(QMouseEvent *zdarzenie)
     m_wcisnietyLewy = false;
     if (rect().contains(zdarzenie->position().toPoint()) && OnClick)
         Obsluz([&] { OnClick(this); });
-}
-
-bool TKamien::DragOver(QObject *zrodlo, QPoint pozycja, TStanPrzeciagania stan)
-{
-    bool zgoda = false;
-    if (OnDragOver)
-        OnDragOver(this, zrodlo, pozycja.x(), pozycja.y(), stan, zgoda);
-    return zgoda;
-}
-
-void TKamien::DragDrop(QObject *zrodlo, QPoint pozycja)
-{
-    if (OnDragDrop)
-        OnDragDrop(this, zrodlo, pozycja.x(), pozycja.y());
-}
-
-void TKamien::EndDrag(QObject *cel, QPoint pozycja)
-{
-    if (OnEndDrag)
-        OnEndDrag(this, cel, pozycja.x(), pozycja.y());
 }

@@ -11,7 +11,7 @@
 // A domino stone: the control that draws it from two picture lists, and the
 // game's record of one stone. It holds no rules; the main window's handlers,
 // bound to its events, decide everything.
-class TKamien : public QWidget, public TUczestnikPrzeciagania
+class TKamien : public QWidget, public TZdarzeniaMyszy
 {
     Q_OBJECT
 
@@ -47,21 +47,9 @@ public:
     // Still on the board: a removed stone is hidden.
     bool Visible() const { return !isHidden(); }
 
-    // Starts a drag of this stone from the last press; it becomes active once the
-    // pointer has moved far enough.
-    void BeginDrag();
-
-    // The events; the main window binds the same handlers to all 28 stones.
+    // The click; the mouse and drag events come with TZdarzeniaMyszy. The main
+    // window binds the same handlers to all 28 stones.
     std::function<void(QObject *Sender)> OnClick;
-    std::function<void(QObject *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y)> OnMouseDown;
-    std::function<void(QObject *Sender, QObject *Source, int X, int Y, TStanPrzeciagania State, bool &Accept)>
-        OnDragOver;
-    std::function<void(QObject *Sender, QObject *Source, int X, int Y)> OnDragDrop;
-    std::function<void(QObject *Sender, QObject *Target, int X, int Y)> OnEndDrag;
-
-    bool DragOver(QObject *zrodlo, QPoint pozycja, TStanPrzeciagania stan) override;
-    void DragDrop(QObject *zrodlo, QPoint pozycja) override;
-    void EndDrag(QObject *cel, QPoint pozycja) override;
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -80,6 +68,5 @@ private:
     qint32 m_wartoscDol = 2;
     qint32 m_wartoscGora = 1;
 
-    QPoint m_nacisniecie;
     bool m_wcisnietyLewy = false;
 };

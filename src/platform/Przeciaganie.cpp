@@ -18,6 +18,39 @@ void TUczestnikPrzeciagania::DragDrop(QObject *, QPoint) {}
 
 void TUczestnikPrzeciagania::EndDrag(QObject *, QPoint) {}
 
+void TZdarzeniaMyszy::BeginDrag()
+{
+    TPrzeciaganie::Rozpocznij(m_kontrolka, m_nacisniecie);
+}
+
+void TZdarzeniaMyszy::Nacisniecie(QMouseEvent *zdarzenie)
+{
+    m_nacisniecie = zdarzenie->globalPosition().toPoint();
+    const QPoint punkt = zdarzenie->position().toPoint();
+    if (OnMouseDown)
+        Obsluz([&] { OnMouseDown(m_kontrolka, zdarzenie->button(), zdarzenie->modifiers(), punkt.x(), punkt.y()); });
+}
+
+bool TZdarzeniaMyszy::DragOver(QObject *zrodlo, QPoint pozycja, TStanPrzeciagania stan)
+{
+    bool zgoda = false;
+    if (OnDragOver)
+        OnDragOver(m_kontrolka, zrodlo, pozycja.x(), pozycja.y(), stan, zgoda);
+    return zgoda;
+}
+
+void TZdarzeniaMyszy::DragDrop(QObject *zrodlo, QPoint pozycja)
+{
+    if (OnDragDrop)
+        OnDragDrop(m_kontrolka, zrodlo, pozycja.x(), pozycja.y());
+}
+
+void TZdarzeniaMyszy::EndDrag(QObject *cel, QPoint pozycja)
+{
+    if (OnEndDrag)
+        OnEndDrag(m_kontrolka, cel, pozycja.x(), pozycja.y());
+}
+
 TPrzeciaganie *TPrzeciaganie::s_biezace = nullptr;
 
 namespace {

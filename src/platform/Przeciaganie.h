@@ -4,6 +4,9 @@
 #include <QPoint>
 #include <QPointer>
 
+#include <functional>
+
+class QMouseEvent;
 class QWidget;
 
 enum class TStanPrzeciagania { dsDragEnter, dsDragLeave, dsDragMove };
@@ -20,6 +23,41 @@ public:
 
 protected:
     ~TUczestnikPrzeciagania() = default;
+};
+
+// The mouse and drag events a control offers the window it lies in, as the form
+// library has them: the window binds its handlers; a press handler may start a
+// drag of the control, which then hears how it ended.
+class TZdarzeniaMyszy : public TUczestnikPrzeciagania
+{
+public:
+    std::function<void(QObject *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y)> OnMouseDown;
+    std::function<void(QObject *Sender, QObject *Source, int X, int Y, TStanPrzeciagania State, bool &Accept)>
+        OnDragOver;
+    std::function<void(QObject *Sender, QObject *Source, int X, int Y)> OnDragDrop;
+    std::function<void(QObject *Sender, QObject *Target, int X, int Y)> OnEndDrag;
+
+    // Starts a drag of the control from its last press; it becomes active once the
+    // pointer has moved far enough.
+    void BeginDrag();
+
+    bool DragOver(QObject *zrodlo, QPoint pozycja, TStanPrzeciagania stan) override;
+    void DragDrop(QObject *zrodlo, QPoint pozycja) override;
+    void EndDrag(QObject *cel, QPoint pozycja) override;
+
+protected:
+    explicit TZdarzeniaMyszy(QWidget *kontrolka)
+        : m_kontrolka(kontrolka)
+    {
+    }
+    ~TZdarzeniaMyszy() = default;
+
+    // Remembers where a drag would start from and runs OnMouseDown.
+    void Nacisniecie(QMouseEvent *zdarzenie);
+
+private:
+    QWidget *m_kontrolka;
+    QPoint m_nacisniecie;
 };
 
 // Drag and drop between the controls of one window, worked out in the process

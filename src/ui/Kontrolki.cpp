@@ -151,6 +151,7 @@ void TPanel::paintEvent(QPaintEvent *)
 
 TObrazek::TObrazek(QWidget *rodzic)
     : QWidget(rodzic)
+    , TZdarzeniaMyszy(this)
 {
 }
 
@@ -185,29 +186,7 @@ void TObrazek::paintEvent(QPaintEvent *)
     p.drawPixmap(0, 0, m_rysowany);
 }
 
-void TObrazek::BeginDrag()
-{
-    TPrzeciaganie::Rozpocznij(this, m_nacisniecie);
-}
-
 void TObrazek::mousePressEvent(QMouseEvent *zdarzenie)
 {
-    m_nacisniecie = zdarzenie->globalPosition().toPoint();
-    const QPoint punkt = zdarzenie->position().toPoint();
-    if (OnMouseDown)
-        Obsluz([&] { OnMouseDown(this, zdarzenie->button(), zdarzenie->modifiers(), punkt.x(), punkt.y()); });
-}
-
-bool TObrazek::DragOver(QObject *zrodlo, QPoint pozycja, TStanPrzeciagania stan)
-{
-    bool zgoda = false;
-    if (OnDragOver)
-        OnDragOver(this, zrodlo, pozycja.x(), pozycja.y(), stan, zgoda);
-    return zgoda;
-}
-
-void TObrazek::DragDrop(QObject *zrodlo, QPoint pozycja)
-{
-    if (OnDragDrop)
-        OnDragDrop(this, zrodlo, pozycja.x(), pozycja.y());
+    Nacisniecie(zdarzenie);
 }

@@ -92,7 +92,7 @@ private:
 // A picture control. It can also take part in a drag between controls of its window,
 // as the stones do: it reports presses and answers the accept test and the drop
 // through its handlers.
-class TObrazek : public QWidget, public TUczestnikPrzeciagania
+class TObrazek : public QWidget, public TZdarzeniaMyszy
 {
     Q_OBJECT
 
@@ -106,17 +106,6 @@ public:
     bool Transparent() const { return m_przezroczysty; }
     void setTransparent(bool przezroczysty);
 
-    // Starts a drag of this picture from the last press.
-    void BeginDrag();
-
-    std::function<void(QObject *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y)> OnMouseDown;
-    std::function<void(QObject *Sender, QObject *Source, int X, int Y, TStanPrzeciagania State, bool &Accept)>
-        OnDragOver;
-    std::function<void(QObject *Sender, QObject *Source, int X, int Y)> OnDragDrop;
-
-    bool DragOver(QObject *zrodlo, QPoint pozycja, TStanPrzeciagania stan) override;
-    void DragDrop(QObject *zrodlo, QPoint pozycja) override;
-
 protected:
     void paintEvent(QPaintEvent *) override;
     void mousePressEvent(QMouseEvent *zdarzenie) override;
@@ -127,5 +116,4 @@ private:
     QPixmap m_obraz;
     QPixmap m_rysowany;
     bool m_przezroczysty = false;
-    QPoint m_nacisniecie;
 };
