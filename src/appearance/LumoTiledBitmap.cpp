@@ -14,6 +14,7 @@ TLumoTiledBitmap::TLumoTiledBitmap(QWidget *wlasciciel)
 void TLumoTiledBitmap::setBitmap(const QPixmap &obrazek)
 {
     m_bitmap = obrazek;
+    m_naEkranie = QPixmap();
     update();
 }
 
@@ -27,9 +28,20 @@ void TLumoTiledBitmap::paintEvent(QPaintEvent *zdarzenie)
     const int h = kafel.height();
     if (w <= 0 || h <= 0)
         return;
+    // A 1x picture on a 2x screen: keep its pixels square rather than smeared. At a
+    // whole ratio it is enlarged once, pixel for pixel, so that each tile is a plain
+    // copy rather than a scaling at every paint.
+    const qreal skala = devicePixelRatioF();
+    const QPixmap *obrazek = &m_bitmap;
+    if (m_bitmap.devicePixelRatio() == 1 && skala > 1 && skala == qRound(skala)) {
+        if (m_naEkranie.isNull() || m_naEkranie.devicePixelRatio() != skala) {
+            m_naEkranie = m_bitmap.scaled(kafel * int(skala), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            m_naEkranie.setDevicePixelRatio(skala);
+        }
+        obrazek = &m_naEkranie;
+    }
     QPainter p(this);
     p.setClipRect(zdarzenie->rect());
-    // A 1x picture on a 2x screen: keep its pixels square rather than smeared.
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     // One row and one column more than fit whole; the clip cuts what lies outside.
     // Only the tiles the damaged rectangle touches are drawn: a small tile makes
@@ -43,7 +55,7 @@ void TLumoTiledBitmap::paintEvent(QPaintEvent *zdarzenie)
     const int doKolumny = qMin(kolumny - 1, obszar.right() / w);
     for (int r = odRzedu; r <= doRzedu; ++r)
         for (int c = odKolumny; c <= doKolumny; ++c)
-            p.drawPixmap(c * w, r * h, m_bitmap);
+            p.drawPixmap(c * w, r * h, *obrazek);
 }
 
 QPixmap WczytajObrazTla(const QString &sciezka)

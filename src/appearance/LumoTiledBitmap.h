@@ -23,6 +23,9 @@ protected:
 
 private:
     QPixmap m_bitmap;
+    // The picture enlarged to the screen's whole pixel ratio, made at the first paint
+    // that needs it and dropped with the picture.
+    QPixmap m_naEkranie;
 };
 
 // Reads a background picture from a Windows bitmap file, with the errors of

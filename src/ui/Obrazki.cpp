@@ -40,8 +40,10 @@ QPixmap KamienPustyPiec()
 
 QIcon IkonaAplikacji()
 {
+    // No 256 px: decoding it and handing it to the window system for each window
+    // cost a few milliseconds of every start, more than the other sizes together.
     QIcon ikona;
-    for (const char *nazwa : {"ikona32.png", "ikona48.png", "ikona64.png", "ikona128.png", "ikona256.png"})
+    for (const char *nazwa : {"ikona32.png", "ikona48.png", "ikona64.png", "ikona128.png"})
         ikona.addPixmap(obrazek(nazwa));
     return ikona;
 }
