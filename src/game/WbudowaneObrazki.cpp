@@ -1,5 +1,7 @@
 #include "game/WbudowaneObrazki.h"
 
+#include "game/Oczka.h"
+
 #include "platform/ListaObrazkow.h"
 
 #include <QLinearGradient>
@@ -19,22 +21,6 @@ const QColor KoscCiemna(232, 224, 204);
 const QColor TylJasny(222, 206, 170);
 const QColor TylCiemny(196, 176, 134);
 const QColor Oczko(28, 24, 20);
-
-// Pips on a 3 x 3 grid of a half: column and row, 0 to 2.
-struct Pole {
-    int kolumna;
-    int rzad;
-};
-
-const std::array<std::vector<Pole>, 7> Oczka{{
-    {},
-    {{1, 1}},
-    {{0, 2}, {2, 0}},
-    {{0, 2}, {1, 1}, {2, 0}},
-    {{0, 0}, {2, 0}, {0, 2}, {2, 2}},
-    {{0, 0}, {2, 0}, {1, 1}, {0, 2}, {2, 2}},
-    {{0, 0}, {0, 1}, {0, 2}, {2, 0}, {2, 1}, {2, 2}},
-}};
 
 } // namespace
 
@@ -77,7 +63,7 @@ QPixmap Polowka(int n, bool gorna, qreal skala)
         const qreal krokY = 6.5;
         p.setPen(Qt::NoPen);
         p.setBrush(Oczko);
-        for (const Pole &pole : Oczka[n]) {
+        for (const Oczka::Pole &pole : Oczka::Polozenia(n)) {
             const QPointF srodek(w / 2.0 + (pole.kolumna - 1) * krokX, srodekY + (pole.rzad - 1) * krokY);
             p.drawEllipse(srodek, 2.3, 2.3);
         }

@@ -5,6 +5,7 @@
 // A stone is drawn whole, 30 x 48, and cut into its two halves of 30 x 24, so that
 // the grain, the veins and the back's ornament run on from one half to the other.
 #include "appearance/WbudowaneTlo.h"
+#include "game/Oczka.h"
 
 #include <QDir>
 #include <QFile>
@@ -93,22 +94,6 @@ QColor jasniej(const QColor &c, double o)
 
 // --- Stones --------------------------------------------------------------------
 
-struct Pole {
-    int kolumna;
-    int rzad;
-};
-
-// Pips on a 3 x 3 grid, as the built-in set has them.
-const std::array<std::vector<Pole>, 7> Oczka{{
-    {},
-    {{1, 1}},
-    {{0, 2}, {2, 0}},
-    {{0, 2}, {1, 1}, {2, 0}},
-    {{0, 0}, {2, 0}, {0, 2}, {2, 2}},
-    {{0, 0}, {2, 0}, {1, 1}, {0, 2}, {2, 2}},
-    {{0, 0}, {0, 1}, {0, 2}, {2, 0}, {2, 1}, {2, 2}},
-}};
-
 struct Styl {
     std::function<QColor(int x, int y)> lico;    // the face, pixel by pixel
     std::function<QColor(int x, int y)> grzbiet; // the back
@@ -156,7 +141,7 @@ QImage kamien(const Styl &s, int gora, int dol, bool grzbiet)
     for (const auto &[n, srodekY] : {std::pair{gora, srodekGory}, std::pair{dol, srodekDolu}}) {
         if (n < 1 || n > 6)
             continue;
-        for (const Pole &pole : Oczka[n])
+        for (const Oczka::Pole &pole : Oczka::Polozenia(n))
             s.oczko(p, QPointF(Szer / 2.0 + (pole.kolumna - 1) * s.krokX, srodekY + (pole.rzad - 1) * s.krokY));
     }
     return obraz;
