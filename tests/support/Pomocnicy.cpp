@@ -17,6 +17,19 @@ void TNagrywajacyOdtwarzacz::Odtworz(const QString &sciezka)
     pliki << QFileInfo(sciezka).fileName();
 }
 
+std::unique_ptr<TGlowna> RozdanaGlowna(TNagrywajacyOdtwarzacz &dzwieki)
+{
+    auto g = std::make_unique<TGlowna>();
+    g->Odtwarzacz = &dzwieki;
+    g->KatalogDzwiekow = QStringLiteral("/gra/Dzwieki/");
+    g->UstawJezyk();
+    g->RekordCzas = 999;
+    g->GraZakonczona = true;
+    g->NowaGra();
+    dzwieki = {};
+    return g;
+}
+
 void Ustaw(TKamien *k, int gora, int dol, bool odkryty, bool widoczny)
 {
     k->setWartoscGora(gora);

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 
 class QWidget;
 
@@ -21,6 +22,11 @@ public:
     QStringList pliki;
     QStringList sciezki;
 };
+
+// A main window as the game tests play on it: texts in the test's language, cues
+// recorded (from "/gra/Dzwieki/"), the best time at its default, the first game
+// dealt and nothing recorded yet.
+std::unique_ptr<TGlowna> RozdanaGlowna(TNagrywajacyOdtwarzacz &dzwieki);
 
 // Gives a stone numbers and a state in one line.
 void Ustaw(TKamien *k, int gora, int dol, bool odkryty = true, bool widoczny = true);

@@ -85,14 +85,7 @@ private slots:
 
     void init()
     {
-        g = std::make_unique<TGlowna>();
-        g->Odtwarzacz = &dzwieki;
-        g->KatalogDzwiekow = QStringLiteral("/gra/Dzwieki/");
-        g->UstawJezyk();
-        g->RekordCzas = 999;
-        g->GraZakonczona = true;
-        g->NowaGra();
-        dzwieki = {};
+        g = RozdanaGlowna(dzwieki);
         bledy.clear();
     }
 
