@@ -189,6 +189,8 @@ QImage WczytajBitmape(const QString &sciezka)
     QBuffer bufor(&bajty);
     bufor.open(QIODevice::ReadOnly);
     QImageReader czytnik(&bufor, "bmp");
+    // Already known to be a BMP; guessing would load every image plugin.
+    czytnik.setAutoDetectImageFormat(false);
     czytnik.setAllocationLimit(int(NajwiecejPikseli * 4 / (1024 * 1024)) + 1);
     QImage obraz = czytnik.read();
     if (obraz.isNull())

@@ -1,37 +1,32 @@
 #include "platform/Odtwarzacz.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
-#include <QSoundEffect>
-#include <QUrl>
+#include "platform/KatalogProgramu.h"
 
-TOdtwarzaczQt::~TOdtwarzaczQt()
+#include <QLibrary>
+
+TOdtwarzaczZModulu::TOdtwarzaczZModulu(QString modul)
+    : m_modul(std::move(modul))
 {
-    delete m_efekt;
 }
 
-void TOdtwarzaczQt::Odtworz(const QString &sciezka)
+// The module is never unloaded: its player may outlive this object's owner.
+TOdtwarzaczZModulu::~TOdtwarzaczZModulu() = default;
+
+void TOdtwarzaczZModulu::Odtworz(const QString &sciezka)
 {
-    if (!m_efekt) {
-        // Owned by the application, so that it goes before Qt's own audio
-        // objects do when the program ends.
-        if (!QCoreApplication::instance())
-            return;
-        m_efekt = new QSoundEffect(QCoreApplication::instance());
+    if (!m_probowano) {
+        // Once a run: a module that is missing or broken stays so.
+        m_probowano = true;
+        QLibrary modul(KatalogProgramu() + m_modul);
+        if (auto utworz = reinterpret_cast<FUtworzOdtwarzacz>(modul.resolve(NazwaFunkcjiOdtwarzacza)))
+            m_odtwarzacz.reset(utworz());
     }
-    m_efekt->stop();
-    // Dropping the source lets the sample go: the next play reads the file again,
-    // even when it is the same path.
-    m_efekt->setSource(QUrl());
-    if (!QFileInfo(sciezka).isFile())
-        return;
-    m_efekt->setSource(QUrl::fromLocalFile(QFileInfo(sciezka).absoluteFilePath()));
-    // Loading is asynchronous; the effect starts by itself once the file is read.
-    m_efekt->play();
+    if (m_odtwarzacz)
+        m_odtwarzacz->Odtworz(sciezka);
 }
 
 TOdtwarzacz &OdtwarzaczSystemowy()
 {
-    static TOdtwarzaczQt odtwarzacz;
+    static TOdtwarzaczZModulu odtwarzacz;
     return odtwarzacz;
 }

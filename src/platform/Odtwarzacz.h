@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QPointer>
-#include <QSoundEffect>
 #include <QString>
 
-class QSoundEffect;
+#include <memory>
 
 // Plays a sound file by its path and returns at once; a new sound stops the one
 // still playing. A file that is missing or cannot be played makes no sound and
@@ -16,23 +14,29 @@ public:
     virtual void Odtworz(const QString &sciezka) = 0;
 };
 
-// The player on the system's sound output. One effect sounds every cue, so that a
-// new cue cuts the old one off. The file is looked up afresh at each play: the
-// effect reads it whole in the background and closes it, and nothing is kept
-// between plays. Without a sound device the effect stays silent and never holds
-// the game up.
-class TOdtwarzaczQt : public TOdtwarzacz
+// The system player lives in a module beside the executable (Qt Multimedia and the
+// sound server's libraries would otherwise cost every start time and memory, sound
+// or not). It is loaded at the first cue; where it cannot be, the game is silent.
+class TOdtwarzaczZModulu : public TOdtwarzacz
 {
 public:
-    ~TOdtwarzaczQt() override;
+    // The module's name without prefix or suffix, looked up in the executable folder.
+    explicit TOdtwarzaczZModulu(QString modul = QStringLiteral("zebrulka_dzwiek"));
+    ~TOdtwarzaczZModulu() override;
     void Odtworz(const QString &sciezka) override;
 
-    // The effect, made on the first play (audio costs start-up time); tests look at it.
-    QSoundEffect *Efekt() const { return m_efekt; }
+    // Whether the module has been loaded and made its player.
+    bool Zaladowany() const { return m_odtwarzacz != nullptr; }
 
 private:
-    QPointer<QSoundEffect> m_efekt;
+    QString m_modul;
+    bool m_probowano = false;
+    std::unique_ptr<TOdtwarzacz> m_odtwarzacz;
 };
+
+// What the module exports under that name: a new player, owned by the caller.
+using FUtworzOdtwarzacz = TOdtwarzacz *(*)();
+inline constexpr char NazwaFunkcjiOdtwarzacza[] = "ZebrulkaUtworzOdtwarzacz";
 
 // The player of the game, made on first use.
 TOdtwarzacz &OdtwarzaczSystemowy();

@@ -1,5 +1,7 @@
 #include "ui/Obrazki.h"
 
+#include <QImageReader>
+
 // The resources live in a static library: nothing would pull them into the
 // program unless they are registered by hand.
 static void zarejestrujObrazki()
@@ -14,7 +16,11 @@ QPixmap obrazek(const char *nazwa)
 {
     static const bool zarejestrowane = (zarejestrujObrazki(), true);
     Q_UNUSED(zarejestrowane);
-    return QPixmap(QStringLiteral(":/obrazki/") + QLatin1String(nazwa));
+    // The format named and no guessing: guessing loads every image plugin Qt has,
+    // which costs the start more than all the pictures together.
+    QImageReader czytnik(QStringLiteral(":/obrazki/") + QLatin1String(nazwa), "png");
+    czytnik.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(czytnik.read());
 }
 } // namespace
 

@@ -3,7 +3,9 @@
 #include "platform/Blad.h"
 #include "platform/Czcionka.h"
 #include "platform/Jezyk.h"
+#include "platform/KatalogProgramu.h"
 #include "platform/Odtwarzacz.h"
+#include "platform/OdtwarzaczQt.h"
 #include "ui/Dzwiek.h"
 #include "ui/Glowny.h"
 #include "ui/Rekordowy.h"
@@ -233,6 +235,58 @@ private slots:
             QTest::qWait(100);
         }
         QCOMPARE(int(qApp->findChildren<QSoundEffect *>().size()), przed);
+        QVERIFY(bledy.isEmpty());
+    }
+
+    // The game's player is a module beside the executable, loaded at the first cue.
+
+    void modulZKataloguProgramu()
+    {
+        UstawKatalogProgramu(QStringLiteral(ZEBRULKA_PORTABLE_DIR));
+        const int przed = int(qApp->findChildren<QSoundEffect *>().size());
+        {
+            TOdtwarzaczZModulu odtwarzacz;
+            QVERIFY(!odtwarzacz.Zaladowany());
+            odtwarzacz.Odtworz(ZrodloDzwiekow + QStringLiteral("click.wav"));
+            QVERIFY(odtwarzacz.Zaladowany());
+            const auto efekty = qApp->findChildren<QSoundEffect *>();
+            QCOMPARE(int(efekty.size()), przed + 1);
+            QCOMPARE(efekty.last()->source(), QUrl::fromLocalFile(ZrodloDzwiekow + QStringLiteral("click.wav")));
+        }
+        // The module's player goes with its owner, effect and all.
+        QCOMPARE(int(qApp->findChildren<QSoundEffect *>().size()), przed);
+        UstawKatalogProgramu(QString());
+        QVERIFY(bledy.isEmpty());
+    }
+
+    void bezModuluCisza_data()
+    {
+        QTest::addColumn<QString>("zawartosc");
+        QTest::newRow("no module") << QString();
+        QTest::newRow("not a library") << QStringLiteral("text");
+        QTest::newRow("a library without the player") << QStringLiteral("/usr/lib/x86_64-linux-gnu/libz.so.1");
+    }
+
+    void bezModuluCisza()
+    {
+        QFETCH(QString, zawartosc);
+        QTemporaryDir katalog;
+        const QString modul = katalog.filePath(QStringLiteral("libzebrulka_dzwiek.so"));
+        if (zawartosc == QLatin1String("text")) {
+            QFile plik(modul);
+            QVERIFY(plik.open(QIODevice::WriteOnly));
+            plik.write("not an ELF file at all");
+        } else if (!zawartosc.isEmpty()) {
+            if (!QFileInfo::exists(zawartosc))
+                QSKIP("no libz here");
+            QVERIFY(QFile::copy(zawartosc, modul));
+        }
+        UstawKatalogProgramu(katalog.path());
+        TOdtwarzaczZModulu odtwarzacz;
+        odtwarzacz.Odtworz(ZrodloDzwiekow + QStringLiteral("click.wav"));
+        odtwarzacz.Odtworz(ZrodloDzwiekow + QStringLiteral("drop.wav"));
+        QVERIFY(!odtwarzacz.Zaladowany());
+        UstawKatalogProgramu(QString());
         QVERIFY(bledy.isEmpty());
     }
 
