@@ -3,10 +3,18 @@
 #include <QApplication>
 #include <QFontDatabase>
 
+#ifdef ZEBRULKA_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
 namespace {
+bool g_czcionkiUzyte = false;
+
 QString rodzina()
 {
     static const QString znaleziona = [] {
+        ZaladujKonfiguracjeCzcionek();
+        g_czcionkiUzyte = true;
         const QString tahoma = QStringLiteral("Tahoma");
         if (QFontDatabase::families().contains(tahoma))
             return tahoma;
@@ -28,4 +36,40 @@ QFont CzcionkaOkien(int wysokoscPikseli)
 void UstawCzcionkeOkien()
 {
     QApplication::setFont(CzcionkaOkien());
+}
+
+#ifdef ZEBRULKA_FONTCONFIG
+static bool maFolderPamieci(FcConfig *konfiguracja)
+{
+    FcStrList *foldery = FcConfigGetCacheDirs(konfiguracja);
+    const bool jest = foldery && FcStrListNext(foldery);
+    if (foldery)
+        FcStrListDone(foldery);
+    return jest;
+}
+#endif
+
+bool ZaladujKonfiguracjeCzcionek()
+{
+#ifdef ZEBRULKA_FONTCONFIG
+    if (g_czcionkiUzyte)
+        return false;
+    FcConfig *konfiguracja = FcConfigCreate();
+    if (!konfiguracja)
+        return false;
+    // The same files as fontconfig's own start reads (the system's, which takes
+    // in the user's), with the same fonts. Anything unusual (no file, no cache
+    // folder) is left to fontconfig's own start, which knows its fallbacks.
+    if (!FcConfigParseAndLoad(konfiguracja, nullptr, FcTrue) || !maFolderPamieci(konfiguracja)
+        || !FcConfigBuildFonts(konfiguracja) || !FcConfigSetCurrent(konfiguracja)) {
+        FcConfigDestroy(konfiguracja);
+        return false;
+    }
+    // Not released: it is the configuration of the whole run, and older fontconfig
+    // takes it over without a reference of its own.
+    g_czcionkiUzyte = true;
+    return true;
+#else
+    return false;
+#endif
 }

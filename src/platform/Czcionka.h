@@ -9,3 +9,10 @@ QFont CzcionkaOkien(int wysokoscPikseli = 11);
 
 // Makes it the application's font.
 void UstawCzcionkeOkien();
+
+// Loads the system's font configuration before Qt asks for it, without the step
+// of fontconfig's own start that parses every sample file of its template folder
+// only to be able to list them (a third of the cost of the first text on screen).
+// False where it leaves the loading to fontconfig: a configuration that does not
+// parse, a system without fontconfig, or when fonts were already set up.
+bool ZaladujKonfiguracjeCzcionek();
