@@ -35,7 +35,9 @@ private:
 };
 
 // Value noise on a lattice of okres x okres cells that wraps around the tile's
-// edges, so the texture continues seamlessly into the next tile.
+// edges, so the texture continues seamlessly into the next tile. Where each pixel
+// falls between the lattice's nodes is worked out once per axis: the tile is made
+// at every start.
 class Szum
 {
 public:
@@ -45,33 +47,38 @@ public:
     {
         for (double &w : m_wartosci)
             w = los.liczba() * 2 - 1;
+        const double komorka = double(Bok) / m_okres;
+        for (int p = 0; p < Bok; ++p) {
+            const double f = p / komorka;
+            const int w0 = int(std::floor(f));
+            m_os[p] = {zawin(w0), zawin(w0 + 1), gladko(f - w0)};
+        }
     }
 
-    double wartosc(double x, double y) const
+    double wartosc(int x, int y) const
     {
-        const double komorka = double(Bok) / m_okres;
-        const double fx = x / komorka;
-        const double fy = y / komorka;
-        const int x0 = int(std::floor(fx));
-        const int y0 = int(std::floor(fy));
-        const double tx = gladko(fx - x0);
-        const double ty = gladko(fy - y0);
-        const double a = wezel(x0, y0) + (wezel(x0 + 1, y0) - wezel(x0, y0)) * tx;
-        const double b = wezel(x0, y0 + 1) + (wezel(x0 + 1, y0 + 1) - wezel(x0, y0 + 1)) * tx;
-        return a + (b - a) * ty;
+        const Miejsce &mx = m_os[x];
+        const Miejsce &my = m_os[y];
+        const double *gorny = &m_wartosci[my.wezel0 * m_okres];
+        const double *dolny = &m_wartosci[my.wezel1 * m_okres];
+        const double a = gorny[mx.wezel0] + (gorny[mx.wezel1] - gorny[mx.wezel0]) * mx.t;
+        const double b = dolny[mx.wezel0] + (dolny[mx.wezel1] - dolny[mx.wezel0]) * mx.t;
+        return a + (b - a) * my.t;
     }
 
 private:
-    static double gladko(double t) { return t * t * (3 - 2 * t); }
-    double wezel(int x, int y) const
+    struct Miejsce
     {
-        x = ((x % m_okres) + m_okres) % m_okres;
-        y = ((y % m_okres) + m_okres) % m_okres;
-        return m_wartosci[y * m_okres + x];
-    }
+        int wezel0, wezel1;
+        double t;
+    };
+
+    static double gladko(double t) { return t * t * (3 - 2 * t); }
+    int zawin(int w) const { return ((w % m_okres) + m_okres) % m_okres; }
 
     int m_okres;
     std::vector<double> m_wartosci;
+    std::array<Miejsce, Bok> m_os;
 };
 
 // The palette: 224 shades of sand from dark to light around the middle colour,

@@ -1,6 +1,6 @@
 #include "platform/FormatCzasu.h"
 
-#include <QRegularExpression>
+#include <QStringView>
 
 TFormatCzasu::TFormatCzasu(const QLocale &lokalizacja)
     : m_lokalizacja(lokalizacja)
@@ -10,13 +10,44 @@ TFormatCzasu::TFormatCzasu(const QLocale &lokalizacja)
 
 QString TFormatCzasu::BezSekund(const QString &wzor)
 {
-    // Seconds (and fractions) go with the separator that precedes them; the
-    // minutes are always shown with two digits.
-    static const QRegularExpression sekundy(QStringLiteral("[^hHmaApPtz']*s+(\\.z+)?"));
-    QString bez = wzor;
-    bez.remove(sekundy);
-    bez.replace(QRegularExpression(QStringLiteral("(?<!m)m(?!m)")), QStringLiteral("mm"));
-    return bez.trimmed();
+    // Seconds (and fractions) go with the separator that precedes them: within a
+    // run of characters that are not hour, minute, AM/PM, zone or quote letters,
+    // everything up to the run's last "s" goes, with a ".zzz" after it. Scanned by
+    // hand: a regular expression engine would cost the start more than the rest
+    // of the status bar.
+    const auto wSerii = [](QChar c) { return !QStringView(u"hHmaApPtz'").contains(c); };
+    const qsizetype n = wzor.size();
+    QString bez;
+    for (qsizetype i = 0; i < n;) {
+        if (!wSerii(wzor[i])) {
+            bez += wzor[i++];
+            continue;
+        }
+        qsizetype koniecSerii = i;
+        qsizetype ostatnieS = -1;
+        for (; koniecSerii < n && wSerii(wzor[koniecSerii]); ++koniecSerii)
+            if (wzor[koniecSerii] == QLatin1Char('s'))
+                ostatnieS = koniecSerii;
+        if (ostatnieS < 0) {
+            bez += QStringView(wzor).mid(i, koniecSerii - i);
+            i = koniecSerii;
+            continue;
+        }
+        i = ostatnieS + 1;
+        if (i + 1 < n && wzor[i] == QLatin1Char('.') && wzor[i + 1] == QLatin1Char('z')) {
+            for (++i; i < n && wzor[i] == QLatin1Char('z');)
+                ++i;
+        }
+    }
+    // The minutes are always shown with two digits.
+    QString wynik;
+    for (qsizetype i = 0; i < bez.size(); ++i) {
+        const bool m = bez[i] == QLatin1Char('m');
+        wynik += bez[i];
+        if (m && (i == 0 || bez[i - 1] != QLatin1Char('m')) && (i + 1 == bez.size() || bez[i + 1] != QLatin1Char('m')))
+            wynik += QLatin1Char('m');
+    }
+    return wynik.trimmed();
 }
 
 QString TFormatCzasu::Tekst(const QTime &czas) const

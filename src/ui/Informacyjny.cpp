@@ -129,11 +129,12 @@ TInformacyjna::TInformacyjna(TGlowna *glowna, QWidget *wlasciciel)
 
 void TInformacyjna::ustawLicencje(const QString &tekst, int gora)
 {
-    // The width is fixed; the height grows with the wrapped lines. Lines are 13
-    // pixels apart, as the layout was drawn for: the font's own spacing is tighter
-    // and crowds the accents of the capitals.
+    // Lines are 13 pixels apart, as the layout was drawn for: the font's own
+    // spacing is tighter and crowds the accents of the capitals. The label reaches
+    // down to the panel's bevel and the text hangs from its top, so nothing has to
+    // be laid out before the dialog is first shown.
     Licencja->setText(QStringLiteral("<div style=\"line-height:13px\">%1</div>").arg(tekst.toHtmlEscaped()));
-    Licencja->setGeometry(4, gora, 250, Licencja->heightForWidth(250));
+    Licencja->setGeometry(4, gora, 250, PLicencja->height() - 2 - gora);
 }
 
 void TInformacyjna::FormCreate()

@@ -7,6 +7,7 @@
 #include "platform/Blad.h"
 
 #include <QTemporaryDir>
+#include <QCryptographicHash>
 #include <QTest>
 
 using namespace ZestawyTestowe;
@@ -123,8 +124,14 @@ private slots:
         QCOMPARE(kafel.size(), QSize(100, 100));
         QCOMPARE(kafel.format(), QImage::Format_Indexed8);
         QVERIFY(kafel.colorCount() <= 256);
-        // The same tile on every run.
+        // The same tile on every run, and on every build: players know it.
         QCOMPARE(WbudowaneTloObraz(), kafel);
+        QCryptographicHash skrot(QCryptographicHash::Md5);
+        for (int y = 0; y < kafel.height(); ++y)
+            skrot.addData(QByteArrayView(reinterpret_cast<const char *>(kafel.constScanLine(y)), kafel.width()));
+        for (const QRgb kolor : kafel.colorTable())
+            skrot.addData(QByteArrayView(reinterpret_cast<const char *>(&kolor), sizeof kolor));
+        QCOMPARE(skrot.result().toHex(), QByteArray("abf25b2137316a502088e2c07d3d25f3"));
         QCOMPARE(WbudowaneTlo().size(), QSize(100, 100));
 
         // Most pixels near sand colour.

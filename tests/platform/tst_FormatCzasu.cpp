@@ -1,5 +1,7 @@
 #include "platform/FormatCzasu.h"
 
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 class TestFormatCzasu : public QObject
@@ -48,6 +50,32 @@ private slots:
         QFETCH(QString, wzor);
         QFETCH(QString, bez);
         QCOMPARE(TFormatCzasu::BezSekund(wzor), bez);
+    }
+
+    // The rule as regular expressions say it, against the hand scan, over every
+    // pattern the locales have and a few odd ones of our own.
+    void jakWyrazeniaRegularne_data()
+    {
+        QTest::addColumn<QString>("wzor");
+        QSet<QString> wzory{QStringLiteral("ss"), QStringLiteral("h:mm:ss.zzz AP"), QStringLiteral("h 'o''clock' s"),
+                            QStringLiteral("H:mm:ss. "), QStringLiteral("m.s.s"), QStringLiteral("HH:mm:ss t"),
+                            QStringLiteral("s h"), QStringLiteral("mmm m:s"), QStringLiteral("H:mm:s.zz.z")};
+        for (const QLocale &l : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory))
+            for (auto format : {QLocale::ShortFormat, QLocale::LongFormat})
+                wzory.insert(l.timeFormat(format));
+        QStringList posortowane(wzory.begin(), wzory.end());
+        posortowane.sort();
+        for (const QString &w : posortowane)
+            QTest::newRow(qPrintable(w)) << w;
+    }
+
+    void jakWyrazeniaRegularne()
+    {
+        QFETCH(QString, wzor);
+        QString wzorzec = wzor;
+        wzorzec.remove(QRegularExpression(QStringLiteral("[^hHmaApPtz']*s+(\\.z+)?")));
+        wzorzec.replace(QRegularExpression(QStringLiteral("(?<!m)m(?!m)")), QStringLiteral("mm"));
+        QCOMPARE(TFormatCzasu::BezSekund(wzor), wzorzec.trimmed());
     }
 };
 

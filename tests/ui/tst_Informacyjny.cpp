@@ -196,7 +196,11 @@ private slots:
         QCOMPARE(d->Licencja->y(), goraLicencji);
         // A real notice, in the dialog's language, in a few wrapped lines.
         QVERIFY(d->Licencja->text().contains(polski ? QStringLiteral("darmowym") : QStringLiteral("freeware")));
-        QVERIFY(d->Licencja->height() > 3 * 11);
+        const int wysokoscTekstu = d->Licencja->heightForWidth(d->Licencja->width());
+        QVERIFY(wysokoscTekstu > 3 * 11);
+        // All of it inside the panel's bevel.
+        QVERIFY2(d->Licencja->y() + wysokoscTekstu <= d->PLicencja->height() - 2, qPrintable(QString::number(wysokoscTekstu)));
+        QVERIFY(d->Licencja->y() + d->Licencja->height() <= d->PLicencja->height() - 2);
         QCOMPARE(d->Strona->x() + d->Strona->width(), 250);
         QVERIFY2(PrzycieteTeksty(d).isEmpty(), qPrintable(PrzycieteTeksty(d).join(u'\n')));
     }
