@@ -1,4 +1,5 @@
 #include "platform/Czcionka.h"
+#include "platform/Styl.h"
 #include "ui/Glowny.h"
 #include "ui/Obrazki.h"
 #include "ui/Okna.h"
@@ -9,8 +10,10 @@
 
 int main(int argc, char **argv)
 {
+    ZacznijWczytywanieCzcionek();
     QApplication aplikacja(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zebrulka"));
+    QApplication::setStyle(new TStyl);
     QApplication::setWindowIcon(Obrazki::IkonaAplikacji());
     UstawCzcionkeOkien();
 

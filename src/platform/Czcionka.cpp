@@ -3,18 +3,28 @@
 #include <QApplication>
 #include <QFontDatabase>
 
+#include <thread>
+
 #ifdef ZEBRULKA_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 #endif
 
 namespace {
-bool g_czcionkiUzyte = false;
+// Set by the first attempt to load the configuration, wherever it ran.
+bool g_konfiguracjaProbowana = false;
+
+std::jthread &watekKonfiguracji()
+{
+    static std::jthread watek;
+    return watek;
+}
 
 QString rodzina()
 {
     static const QString znaleziona = [] {
+        if (watekKonfiguracji().joinable())
+            watekKonfiguracji().join();
         ZaladujKonfiguracjeCzcionek();
-        g_czcionkiUzyte = true;
         const QString tahoma = QStringLiteral("Tahoma");
         if (QFontDatabase::families().contains(tahoma))
             return tahoma;
@@ -38,6 +48,12 @@ void UstawCzcionkeOkien()
     QApplication::setFont(CzcionkaOkien());
 }
 
+void ZacznijWczytywanieCzcionek()
+{
+    if (!g_konfiguracjaProbowana && !watekKonfiguracji().joinable())
+        watekKonfiguracji() = std::jthread([] { ZaladujKonfiguracjeCzcionek(); });
+}
+
 #ifdef ZEBRULKA_FONTCONFIG
 static bool maFolderPamieci(FcConfig *konfiguracja)
 {
@@ -52,8 +68,9 @@ static bool maFolderPamieci(FcConfig *konfiguracja)
 bool ZaladujKonfiguracjeCzcionek()
 {
 #ifdef ZEBRULKA_FONTCONFIG
-    if (g_czcionkiUzyte)
+    if (g_konfiguracjaProbowana)
         return false;
+    g_konfiguracjaProbowana = true;
     FcConfig *konfiguracja = FcConfigCreate();
     if (!konfiguracja)
         return false;
@@ -67,7 +84,6 @@ bool ZaladujKonfiguracjeCzcionek()
     }
     // Not released: it is the configuration of the whole run, and older fontconfig
     // takes it over without a reference of its own.
-    g_czcionkiUzyte = true;
     return true;
 #else
     return false;

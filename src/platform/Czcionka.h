@@ -14,5 +14,10 @@ void UstawCzcionkeOkien();
 // of fontconfig's own start that parses every sample file of its template folder
 // only to be able to list them (a third of the cost of the first text on screen).
 // False where it leaves the loading to fontconfig: a configuration that does not
-// parse, a system without fontconfig, or when fonts were already set up.
+// parse, a system without fontconfig, or when it was tried before.
 bool ZaladujKonfiguracjeCzcionek();
+
+// Does the same on a thread of its own, while the program connects to the display;
+// the first use of the windows' font waits for it. Nothing else may use fonts
+// before then.
+void ZacznijWczytywanieCzcionek();

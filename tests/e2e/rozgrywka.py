@@ -467,6 +467,12 @@ def rozegraj(gra, ekran, sciezka_ini, ustawienia):
     krok("waiting for the main window")
     ekran.znajdz_glowne(limit=30)
     print("e2e: menu bar %d px" % ekran.pasek_menu(), flush=True)
+    # What a start must not pay for: audio before the first cue, image plugins ever.
+    with open("/proc/%d/maps" % gra.pid) as mapy:
+        zaladowane = mapy.read()
+    for nazwa in ("libQt6Multimedia", "libzebrulka_dzwiek", "/imageformats/"):
+        if nazwa in zaladowane:
+            raise Porazka("the start loaded %s" % nazwa)
 
     def po_rozdaniu():
         plansza = ekran.odczytaj()

@@ -8,6 +8,7 @@
 #include "appearance/Skorowy.h"
 #include "game/Piramida.h"
 #include "platform/Czcionka.h"
+#include "platform/Styl.h"
 #include "platform/KatalogProgramu.h"
 #include "platform/Pomoc.h"
 #include "storage/PlikUstawien.h"
@@ -153,6 +154,7 @@ int main(int argc, char **argv)
 {
     QApplication aplikacja(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zebrulka"));
+    QApplication::setStyle(new TStyl);
     QApplication::setWindowIcon(Obrazki::IkonaAplikacji());
     UstawCzcionkeOkien();
     if (argc != 3) {
