@@ -577,6 +577,17 @@ void wypiszStosunek(const char *co, const std::vector<double> &gra, const std::v
                 co, stosunek, p.min, p.mediana, p.max, cel, Ocena(stosunek <= cel));
 }
 
+// A ratio with no target: the reference explains a figure, it does not judge it.
+void wypiszOdniesienie(const char *co, const std::vector<double> &gra, const std::vector<double> &wzor)
+{
+    std::vector<double> pary;
+    for (size_t i = 0; i < gra.size(); ++i)
+        pary.push_back(gra[i] / wzor[i]);
+    const Rozklad p = Policz(pary);
+    std::printf("  %-34s %.2f (ratio of medians); run by run: min %.2f  median %.2f  max %.2f\n", co,
+                Policz(gra).mediana / Policz(wzor).mediana, p.min, p.mediana, p.max);
+}
+
 void bezczynnosc(Srodowisko &s, const Program &gra, const Program &wzor, pid_t xvfb, int sekundy)
 {
     std::printf("\nIdle for %d s, both clocks running (game clock 1 s, status clock 30 s, Godzina on):\n", sekundy);
@@ -711,37 +722,44 @@ int main(int argc, char **argv)
                  g_tymczasowy,
                  {}};
     przebieg(s, wzor);
-    std::printf("  window %d x %d; %d runs of each, alternating, after one unmeasured run of each\n",
+    Program zTekstem{"window with menus and text",
+                     minimalne,
+                     {std::to_string(rozgrzewka.szerokosc), std::to_string(rozgrzewka.wysokosc), "tekst"},
+                     g_tymczasowy,
+                     {}};
+    przebieg(s, zTekstem);
+    std::printf("  window %d x %d; %d runs of each, in turn, after one unmeasured run of each\n",
                 rozgrzewka.szerokosc, rozgrzewka.wysokosc, przebiegi);
 
-    std::vector<double> startGry, startWzoru, pamiecGry, pamieciWzoru, cpuGry, cpuWzoru;
+    const Program *programy[3] = {&gra, &wzor, &zTekstem};
+    std::vector<double> start[3], pamiec[3], cpu[3];
     for (int i = 0; i < przebiegi; ++i) {
-        // Alternating which goes first spreads a passing load over both.
-        const bool graPierwsza = i % 2 == 0;
-        const Start a = przebieg(s, graPierwsza ? gra : wzor);
-        const Start b = przebieg(s, graPierwsza ? wzor : gra);
-        const Start &g = graPierwsza ? a : b;
-        const Start &w = graPierwsza ? b : a;
-        startGry.push_back(g.ms);
-        startWzoru.push_back(w.ms);
-        pamiecGry.push_back(g.pamiecMb);
-        pamieciWzoru.push_back(w.pamiecMb);
-        cpuGry.push_back(g.cpuMs);
-        cpuWzoru.push_back(w.cpuMs);
+        // Turning which goes first spreads a passing load over all three.
+        for (int k = 0; k < 3; ++k) {
+            const int p = (i + k) % 3;
+            const Start wynik = przebieg(s, *programy[p]);
+            start[p].push_back(wynik.ms);
+            pamiec[p].push_back(wynik.pamiecMb);
+            cpu[p].push_back(wynik.cpuMs);
+        }
     }
+    const auto wypiszWszystkie = [&](const std::vector<double> (&wartosci)[3], const char *jednostka) {
+        for (int p = 0; p < 3; ++p)
+            Wypisz(programy[p]->nazwa.c_str(), Policz(wartosci[p]), jednostka);
+    };
     std::printf(" start-up to the first painted window:\n");
-    Wypisz("zebrulka", Policz(startGry), "ms");
-    Wypisz("minimal Qt window", Policz(startWzoru), "ms");
-    wypiszStosunek("ratio", startGry, startWzoru, 1.25);
+    wypiszWszystkie(start, "ms");
+    wypiszStosunek("ratio to the minimal window", start[0], start[1], 1.25);
+    wypiszOdniesienie("ratio to the window with text", start[0], start[2]);
     std::printf(" peak memory (ru_maxrss):\n");
-    Wypisz("zebrulka", Policz(pamiecGry), "MB");
-    Wypisz("minimal Qt window", Policz(pamieciWzoru), "MB");
-    wypiszStosunek("ratio", pamiecGry, pamieciWzoru, 1.25);
+    wypiszWszystkie(pamiec, "MB");
+    wypiszStosunek("ratio to the minimal window", pamiec[0], pamiec[1], 1.25);
+    wypiszOdniesienie("ratio to the window with text", pamiec[0], pamiec[2]);
     // Less at the mercy of other work on the machine than the wall-clock figure.
     std::printf(" CPU time of a whole run, start to exit (rusage):\n");
-    Wypisz("zebrulka", Policz(cpuGry), "ms");
-    Wypisz("minimal Qt window", Policz(cpuWzoru), "ms");
-    std::printf("  %-34s %.2f (ratio of medians)\n", "ratio", Policz(cpuGry).mediana / Policz(cpuWzoru).mediana);
+    wypiszWszystkie(cpu, "ms");
+    wypiszOdniesienie("ratio to the minimal window", cpu[0], cpu[1]);
+    wypiszOdniesienie("ratio to the window with text", cpu[0], cpu[2]);
 
     if (sekundyBezczynnosci > 0) {
         gra.ustawienia = "[Ustawienia]\r\nPierwszyRaz=0\r\nPokazujGodzine=1\r\n";
