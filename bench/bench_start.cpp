@@ -22,6 +22,7 @@
 // which shows what the machine itself does to the same work from second to second.
 #include "Statystyka.h"
 
+#include <algorithm>
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
@@ -618,8 +619,9 @@ void bezczynnosc(Srodowisko &s, const Program &gra, const Program &wzor, pid_t x
     std::vector<char> bufor(32 << 20, 1);
     // Second by second too: on a shared virtual machine a few seconds can cost many
     // times what the others do for the same work, and the spread shows it.
-    std::vector<double> sekundyGry, sekundyXvfb, sekundyPamieci;
+    std::vector<double> sekundyGry, sekundyWzoru, sekundyXvfb, sekundyPamieci;
     double ostatniaGry = cpu0[0];
+    double ostatniaWzoru = cpu0[1];
     double ostatniaXvfb = cpu0[2];
     const auto t0 = Zegar::now();
     const auto koniec = t0 + std::chrono::seconds(sekundy);
@@ -627,11 +629,14 @@ void bezczynnosc(Srodowisko &s, const Program &gra, const Program &wzor, pid_t x
         while (Zegar::now() < nastepna)
             s.obserwator->obsluz(nastepna);
         const double gry = liczniki[0].sekundy();
+        const double wzoru = liczniki[1].sekundy();
         const double xvfbTeraz = liczniki[2].sekundy();
         sekundyGry.push_back((gry - ostatniaGry) * 1e3);
+        sekundyWzoru.push_back((wzoru - ostatniaWzoru) * 1e3);
         sekundyXvfb.push_back((xvfbTeraz - ostatniaXvfb) * 1e3);
         sekundyPamieci.push_back(przejdzPamiec(bufor));
         ostatniaGry = gry;
+        ostatniaWzoru = wzoru;
         ostatniaXvfb = xvfbTeraz;
     }
     const double sciana = std::chrono::duration<double>(Zegar::now() - t0).count();
@@ -648,7 +653,7 @@ void bezczynnosc(Srodowisko &s, const Program &gra, const Program &wzor, pid_t x
     if (!s.obserwator->koniec(pidWzoru, 15s))
         blad(wzor.nazwa + ": did not end cleanly; its output:\n" + ogon(s.dziennik));
 
-    const char *nazwy[3] = {"zebrulka", "minimal Qt window", "Xvfb (drawing for both)"};
+    const char *nazwy[3] = {"zebrulka", "Qt label ticking each s", "Xvfb (drawing for both)"};
     for (int i = 0; i < 3; ++i) {
         const double cpu = cpu1[i] - cpu0[i];
         std::printf("  %-24s %8.3f s CPU in %.1f s = %6.3f %% of one core, %6.1f wake-ups/s", nazwy[i], cpu, sciana,
@@ -660,12 +665,21 @@ void bezczynnosc(Srodowisko &s, const Program &gra, const Program &wzor, pid_t x
     std::printf(" CPU time in each second of the %d:\n", sekundy);
     const Rozklad naSekundeGry = Policz(sekundyGry);
     Wypisz("zebrulka", naSekundeGry, "ms", 2);
+    Wypisz("Qt label ticking each s", Policz(sekundyWzoru), "ms", 2);
     Wypisz("Xvfb", Policz(sekundyXvfb), "ms", 2);
     Wypisz("the machine: a 32 MB page walk", Policz(sekundyPamieci), "ms", 2);
+    // A second that costs ten times the median is the machine's doing, not the
+    // program's: the same work ran in every other second.
+    const auto ponad = [](const std::vector<double> &v) {
+        const double prog = 10 * Policz(v).mediana;
+        return std::count_if(v.begin(), v.end(), [&](double x) { return x > prog; });
+    };
+    std::printf("  seconds over 10x their median: zebrulka %ld, the ticking label %ld, the page walk %ld\n",
+                long(ponad(sekundyGry)), long(ponad(sekundyWzoru)), long(ponad(sekundyPamieci)));
     const double procent = 100 * (cpu1[0] - cpu0[0]) / sciana;
-    std::printf("  idle CPU of zebrulka under 0.5 %% of one core: %s (whole time %.3f %%; at the median second's"
-                " rate %.3f %%)\n",
-                Ocena(procent < 0.5), procent, naSekundeGry.mediana / 10);
+    std::printf("  idle CPU of zebrulka under 0.5 %% of one core: %s (whole time %.3f %%, the ticking label's %.3f %%;"
+                " at the median second's rate %.3f %%)\n",
+                Ocena(procent < 0.5), procent, 100 * (cpu1[1] - cpu0[1]) / sciana, naSekundeGry.mediana / 10);
 }
 
 } // namespace
@@ -728,8 +742,8 @@ int main(int argc, char **argv)
                      g_tymczasowy,
                      {}};
     przebieg(s, zTekstem);
-    std::printf("  window %d x %d; %d runs of each, in turn, after one unmeasured run of each\n",
-                rozgrzewka.szerokosc, rozgrzewka.wysokosc, przebiegi);
+    std::printf("  window %d x %d; %d runs of each, in turn, after one unmeasured run of each\n", rozgrzewka.szerokosc,
+                rozgrzewka.wysokosc, przebiegi);
 
     const Program *programy[3] = {&gra, &wzor, &zTekstem};
     std::vector<double> start[3], pamiec[3], cpu[3];
@@ -743,7 +757,7 @@ int main(int argc, char **argv)
             cpu[p].push_back(wynik.cpuMs);
         }
     }
-    const auto wypiszWszystkie = [&](const std::vector<double> (&wartosci)[3], const char *jednostka) {
+    const auto wypiszWszystkie = [&](const std::vector<double>(&wartosci)[3], const char *jednostka) {
         for (int p = 0; p < 3; ++p)
             Wypisz(programy[p]->nazwa.c_str(), Policz(wartosci[p]), jednostka);
     };
@@ -763,7 +777,13 @@ int main(int argc, char **argv)
 
     if (sekundyBezczynnosci > 0) {
         gra.ustawienia = "[Ustawienia]\r\nPierwszyRaz=0\r\nPokazujGodzine=1\r\n";
-        bezczynnosc(s, gra, wzor, xvfb.pid, sekundyBezczynnosci);
+        // The peer here ticks as the game does: a label whose text changes every second.
+        Program zegar{"Qt label ticking each s",
+                      minimalne,
+                      {std::to_string(rozgrzewka.szerokosc), std::to_string(rozgrzewka.wysokosc), "zegar"},
+                      g_tymczasowy,
+                      {}};
+        bezczynnosc(s, gra, zegar, xvfb.pid, sekundyBezczynnosci);
     }
     std::printf("  load average at the end: %s\n", obciazenie().c_str());
     sprzatnij();

@@ -4,9 +4,11 @@
 // window of text pays for as well, a menu bar of three menus and a status line in
 // the system's font (a reference, without a target).
 #include <QApplication>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdlib>
@@ -25,6 +27,18 @@ int main(int argc, char **argv)
         okno.statusBar()->showMessage(QStringLiteral("Kamienie: 28   Czas: 0 s."));
         okno.setFixedSize(szerokosc, wysokosc);
         okno.show();
+        return aplikacja.exec();
+    }
+    if (argc > 3 && std::strcmp(argv[3], "zegar") == 0) {
+        static QLabel zegar(QStringLiteral("Czas: 0 s."));
+        zegar.setWindowTitle(QStringLiteral("Zegar"));
+        zegar.setFixedSize(szerokosc, wysokosc);
+        static QTimer tykanie;
+        static int sekundy = 0;
+        QObject::connect(&tykanie, &QTimer::timeout,
+                         [] { zegar.setText(QStringLiteral("Czas: %1 s.").arg(++sekundy)); });
+        tykanie.start(1000);
+        zegar.show();
         return aplikacja.exec();
     }
     QWidget okno;

@@ -67,8 +67,7 @@ public:
     }
 
 private:
-    struct Miejsce
-    {
+    struct Miejsce {
         int wezel0, wezel1;
         double t;
     };

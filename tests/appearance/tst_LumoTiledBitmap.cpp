@@ -6,8 +6,8 @@
 #include "appearance/WbudowaneTlo.h"
 #include "platform/Blad.h"
 
-#include <QTemporaryDir>
 #include <QCryptographicHash>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace ZestawyTestowe;

@@ -92,6 +92,5 @@ private slots:
     }
 };
 
-
 QTEST_APPLESS_MAIN(TestCzcionka)
 #include "tst_Czcionka.moc"

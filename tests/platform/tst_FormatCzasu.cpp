@@ -57,10 +57,12 @@ private slots:
     void jakWyrazeniaRegularne_data()
     {
         QTest::addColumn<QString>("wzor");
-        QSet<QString> wzory{QStringLiteral("ss"), QStringLiteral("h:mm:ss.zzz AP"), QStringLiteral("h 'o''clock' s"),
-                            QStringLiteral("H:mm:ss. "), QStringLiteral("m.s.s"), QStringLiteral("HH:mm:ss t"),
-                            QStringLiteral("s h"), QStringLiteral("mmm m:s"), QStringLiteral("H:mm:s.zz.z")};
-        for (const QLocale &l : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory))
+        QSet<QString> wzory{
+            QStringLiteral("ss"),        QStringLiteral("h:mm:ss.zzz AP"), QStringLiteral("h 'o''clock' s"),
+            QStringLiteral("H:mm:ss. "), QStringLiteral("m.s.s"),          QStringLiteral("HH:mm:ss t"),
+            QStringLiteral("s h"),       QStringLiteral("mmm m:s"),        QStringLiteral("H:mm:s.zz.z")};
+        for (const QLocale &l :
+             QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory))
             for (auto format : {QLocale::ShortFormat, QLocale::LongFormat})
                 wzory.insert(l.timeFormat(format));
         QStringList posortowane(wzory.begin(), wzory.end());

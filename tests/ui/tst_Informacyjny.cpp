@@ -199,7 +199,8 @@ private slots:
         const int wysokoscTekstu = d->Licencja->heightForWidth(d->Licencja->width());
         QVERIFY(wysokoscTekstu > 3 * 11);
         // All of it inside the panel's bevel.
-        QVERIFY2(d->Licencja->y() + wysokoscTekstu <= d->PLicencja->height() - 2, qPrintable(QString::number(wysokoscTekstu)));
+        QVERIFY2(d->Licencja->y() + wysokoscTekstu <= d->PLicencja->height() - 2,
+                 qPrintable(QString::number(wysokoscTekstu)));
         QVERIFY(d->Licencja->y() + d->Licencja->height() <= d->PLicencja->height() - 2);
         QCOMPARE(d->Strona->x() + d->Strona->width(), 250);
         QVERIFY2(PrzycieteTeksty(d).isEmpty(), qPrintable(PrzycieteTeksty(d).join(u'\n')));
