@@ -55,6 +55,9 @@ namespace {
 constexpr int MaksDzieci = 8;
 volatile pid_t g_dzieci[MaksDzieci] = {};
 fs::path g_tymczasowy;
+// The same folder as a C string, ready before any signal can come: the handler may
+// use only calls that are safe in a signal handler.
+char g_tymczasowyC[4096] = {};
 
 void zapamietaj(pid_t pid)
 {
@@ -104,6 +107,20 @@ void naSygnal(int sygnal)
     for (auto &d : g_dzieci)
         if (d > 0)
             kill(d, SIGTERM);
+    for (auto &d : g_dzieci)
+        if (d > 0)
+            waitpid(d, nullptr, 0);
+    // Interrupted runs leave nothing behind either.
+    if (g_tymczasowyC[0]) {
+        const pid_t rm = fork();
+        if (rm == 0) {
+            char *const argv[] = {const_cast<char *>("rm"), const_cast<char *>("-rf"), g_tymczasowyC, nullptr};
+            execv("/bin/rm", argv);
+            _exit(127);
+        }
+        if (rm > 0)
+            waitpid(rm, nullptr, 0);
+    }
     signal(sygnal, SIG_DFL);
     raise(sygnal);
 }
@@ -712,6 +729,7 @@ int main(int argc, char **argv)
     if (!mkdtemp(wzorzec))
         blad("no temporary folder");
     g_tymczasowy = wzorzec;
+    std::strncpy(g_tymczasowyC, wzorzec, sizeof g_tymczasowyC - 1);
     const fs::path runtime = g_tymczasowy / "runtime";
     fs::create_directory(runtime);
     fs::permissions(runtime, fs::perms::owner_all);

@@ -363,7 +363,7 @@ int main(int argc, char **argv)
                   && zapisz(puchar(), katalog, QStringLiteral("puchar.png"))
                   && zapisz(kamien(1, 6), katalog, QStringLiteral("kamien16.png"))
                   && zapisz(kamien(0, 5), katalog, QStringLiteral("kamien05.png"));
-    for (int bok : {32, 48, 64, 128, 256})
+    for (int bok : {32, 48, 64, 128})
         dobrze = dobrze && zapisz(ikona(bok), katalog, QStringLiteral("ikona%1.png").arg(bok));
     return dobrze ? 0 : 1;
 }
