@@ -9,7 +9,7 @@ TOdtwarzaczZModulu::TOdtwarzaczZModulu(QString modul)
 {
 }
 
-// The module is never unloaded: its player may outlive this object's owner.
+// The module stays loaded to the end of the run: the player's code lives in it.
 TOdtwarzaczZModulu::~TOdtwarzaczZModulu() = default;
 
 void TOdtwarzaczZModulu::Odtworz(const QString &sciezka)
