@@ -43,6 +43,12 @@ private slots:
         QVERIFY(!wtyczkaObrazowWczytana());
     }
 
+    void stylAplikacjiPozostaje()
+    {
+        // The style the player chose (QT_STYLE_OVERRIDE, set in main below) stays under ours.
+        QCOMPARE(styl->baseStyle()->name(), QStringLiteral("windows"));
+    }
+
     void ikonaJakStyluBazowego_data()
     {
         QTest::addColumn<int>("ikona");
@@ -66,5 +72,11 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestStyl)
+int main(int argc, char **argv)
+{
+    qputenv("QT_STYLE_OVERRIDE", "windows");
+    QApplication aplikacja(argc, argv);
+    TestStyl test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_Styl.moc"
