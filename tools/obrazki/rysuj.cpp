@@ -1,5 +1,7 @@
 // Draws the game's built-in dialog pictures and its icon into the folder given as
 // the only argument. Run by tools/obrazki.sh; the results are kept in data/Obrazki.
+#include "game/Oczka.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
@@ -227,24 +229,15 @@ QImage kamien(int gora, int dol)
     }
     p.drawLine(10, 15, 21, 15);
 
-    // Pips on a 3 x 3 grid, as on a die.
-    static const std::array<std::vector<QPoint>, 7> Oczka{{
-        {},
-        {{1, 1}},
-        {{0, 2}, {2, 0}},
-        {{0, 2}, {1, 1}, {2, 0}},
-        {{0, 0}, {2, 0}, {0, 2}, {2, 2}},
-        {{0, 0}, {2, 0}, {1, 1}, {0, 2}, {2, 2}},
-        {{0, 0}, {0, 1}, {0, 2}, {2, 0}, {2, 1}, {2, 2}},
-    }};
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(Oczko);
     for (const bool gorna : {true, false}) {
         const int n = gorna ? gora : dol;
         const QPointF srodek(16, gorna ? 8 : 23);
-        for (const QPoint &pole : Oczka[n])
-            p.drawEllipse(QPointF(srodek.x() + (pole.x() - 1) * 4.5, srodek.y() + (pole.y() - 1) * 4.2), 1.6, 1.6);
+        for (const Oczka::Pole &pole : Oczka::Polozenia(n))
+            p.drawEllipse(QPointF(srodek.x() + (pole.kolumna - 1) * 4.5, srodek.y() + (pole.rzad - 1) * 4.2), 1.6,
+                          1.6);
     }
     p.end();
     return obraz.convertToFormat(QImage::Format_RGB888);
@@ -293,21 +286,12 @@ void kamienIkony(QPainter &p, QSizeF rozmiar, int gora, int dol, bool zebra, boo
     } else {
         p.setPen(QPen(Krawedz, w * 0.04, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(r.left() + w * 0.18, 0), QPointF(r.right() - w * 0.18, 0));
-        static const std::array<std::vector<QPointF>, 7> Oczka{{
-            {},
-            {{1, 1}},
-            {{0, 2}, {2, 0}},
-            {{0, 2}, {1, 1}, {2, 0}},
-            {{0, 0}, {2, 0}, {0, 2}, {2, 2}},
-            {{0, 0}, {2, 0}, {1, 1}, {0, 2}, {2, 2}},
-            {{0, 0}, {0, 1}, {0, 2}, {2, 0}, {2, 1}, {2, 2}},
-        }};
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0x1C, 0x16, 0x10));
         for (const bool gorna : {true, false}) {
             const qreal srodekY = gorna ? -h / 4 : h / 4;
-            for (const QPointF &pole : Oczka[gorna ? gora : dol])
-                p.drawEllipse(QPointF((pole.x() - 1) * w * 0.28, srodekY + (pole.y() - 1) * h * 0.13), w * 0.1,
+            for (const Oczka::Pole &pole : Oczka::Polozenia(gorna ? gora : dol))
+                p.drawEllipse(QPointF((pole.kolumna - 1) * w * 0.28, srodekY + (pole.rzad - 1) * h * 0.13), w * 0.1,
                               w * 0.1);
         }
     }
