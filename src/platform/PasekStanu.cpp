@@ -1,5 +1,6 @@
 #include "platform/PasekStanu.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 TPasekStanu::TPasekStanu(const QVector<int> &szerokosciPaneli, QWidget *wlasciciel)
@@ -26,15 +27,17 @@ QRect TPasekStanu::ProstokatPanelu(int panel) const
     return QRect(lewy, 2, m_szerokosci[panel] - 2, height() - 2);
 }
 
-void TPasekStanu::paintEvent(QPaintEvent *)
+void TPasekStanu::paintEvent(QPaintEvent *zdarzenie)
 {
     QPainter p(this);
-    p.fillRect(rect(), palette().window());
+    p.fillRect(zdarzenie->rect(), palette().window());
     const QColor cien = palette().color(QPalette::Mid);
     const QColor swiatlo = palette().color(QPalette::Light);
-    p.setPen(palette().color(QPalette::WindowText));
     for (int i = 0; i < m_teksty.size(); ++i) {
         const QRect r = ProstokatPanelu(i);
+        // The clock changes one panel every second: the others are not laid out again.
+        if (!zdarzenie->region().intersects(r))
+            continue;
         p.setPen(cien);
         p.drawLine(r.topLeft(), r.topRight());
         p.drawLine(r.topLeft(), r.bottomLeft());
