@@ -179,12 +179,13 @@ void TPrzeciaganie::ruch(QPoint globalnie)
         zgoda = zapytaj(cel, globalnie, cel == m_cel ? TStanPrzeciagania::dsDragMove : TStanPrzeciagania::dsDragEnter);
     m_cel = cel;
     const QCursor kursor(zgoda ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
-    if (m_kursor) {
-        QApplication::changeOverrideCursor(kursor);
-    } else {
+    if (!m_kursor) {
         QApplication::setOverrideCursor(kursor);
         m_kursor = true;
+    } else if (zgoda != m_kursorZgody) {
+        QApplication::changeOverrideCursor(kursor);
     }
+    m_kursorZgody = zgoda;
 }
 
 void TPrzeciaganie::upuszczenie(QPoint globalnie)

@@ -102,6 +102,8 @@ private:
     bool m_aktywne = false;
     QPointer<QWidget> m_cel;
     bool m_kursor = false;
+    // What the cursor shows now; it is set again only when the answer changes.
+    bool m_kursorZgody = false;
 
     static TPrzeciaganie *s_biezace;
 };

@@ -260,6 +260,34 @@ private slots:
         QVERIFY(!TPrzeciaganie::Trwa());
     }
 
+    // The cursor says at every move whether the stone under it would take the drop.
+    void kursorPodczasPrzeciagania()
+    {
+        Ustaw(g->Kamien(22), 6, 6);
+        Ustaw(g->Kamien(23), 1, 1);
+        Ustaw(g->Kamien(28), 0, 0);
+        const auto ksztalt = [] {
+            return QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor;
+        };
+        QTest::mousePress(okno(), Qt::LeftButton, {}, srodek(22));
+        QCOMPARE(ksztalt(), Qt::ArrowCursor);
+        QTest::mouseMove(okno(), srodek(22) + QPoint(0, -30)); // the background
+        QCOMPARE(ksztalt(), Qt::ForbiddenCursor);
+        QTest::mouseMove(okno(), srodek(22) + QPoint(0, -32));
+        QCOMPARE(ksztalt(), Qt::ForbiddenCursor);
+        QTest::mouseMove(okno(), srodek(28)); // 6|6 and 0|0
+        QCOMPARE(ksztalt(), Qt::DragMoveCursor);
+        QTest::mouseMove(okno(), srodek(28) + QPoint(1, 1));
+        QCOMPARE(ksztalt(), Qt::DragMoveCursor);
+        QTest::mouseMove(okno(), srodek(23)); // 6|6 and 1|1
+        QCOMPARE(ksztalt(), Qt::ForbiddenCursor);
+        QTest::mouseMove(okno(), srodek(28));
+        QCOMPARE(ksztalt(), Qt::DragMoveCursor);
+        QTest::mouseRelease(okno(), Qt::LeftButton, {}, srodek(28));
+        // Nothing of the drag is left on the cursor.
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
     void przeciagnieciaBezUpuszczenia_data()
     {
         QTest::addColumn<QPoint>("przesuniecie"); // from the press, then release there

@@ -236,8 +236,7 @@ QImage kamien(int gora, int dol)
         const int n = gorna ? gora : dol;
         const QPointF srodek(16, gorna ? 8 : 23);
         for (const Oczka::Pole &pole : Oczka::Polozenia(n))
-            p.drawEllipse(QPointF(srodek.x() + (pole.kolumna - 1) * 4.5, srodek.y() + (pole.rzad - 1) * 4.2), 1.6,
-                          1.6);
+            p.drawEllipse(QPointF(srodek.x() + (pole.kolumna - 1) * 4.5, srodek.y() + (pole.rzad - 1) * 4.2), 1.6, 1.6);
     }
     p.end();
     return obraz.convertToFormat(QImage::Format_RGB888);
