@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <concepts>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -15,25 +17,15 @@ namespace {
 // What a value reads as at most, in characters.
 constexpr qsizetype NajdluzszaWartosc = 2047;
 
-bool odstep(char c)
+// Blanks are spaces and tabs only, in the file's bytes and in the caller's names alike.
+// Views only: a trimmed copy of a QString would die under the view made of it.
+template <typename Widok>
+requires std::same_as<Widok, QByteArrayView> || std::same_as<Widok, QStringView> Widok bezOdstepow(Widok tekst)
 {
-    return c == ' ' || c == '\t';
-}
-
-QByteArrayView bezOdstepow(QByteArrayView tekst)
-{
+    const auto odstep = [](auto c) { return c == u' ' || c == u'\t'; };
     while (!tekst.isEmpty() && odstep(tekst.front()))
         tekst = tekst.sliced(1);
     while (!tekst.isEmpty() && odstep(tekst.back()))
-        tekst.chop(1);
-    return tekst;
-}
-
-QStringView bezOdstepow(QStringView tekst)
-{
-    while (!tekst.isEmpty() && (tekst.front() == u' ' || tekst.front() == u'\t'))
-        tekst = tekst.sliced(1);
-    while (!tekst.isEmpty() && (tekst.back() == u' ' || tekst.back() == u'\t'))
         tekst.chop(1);
     return tekst;
 }
@@ -233,7 +225,7 @@ QString TPlikUstawien::CzytajTekst(const QString &sekcja, const QString &klucz, 
     const QByteArray dane = plik.readAll();
     if (plik.error() != QFileDevice::NoError)
         return domyslny;
-    const Miejsce m = znajdz(dane, bezOdstepow(sekcja), bezOdstepow(klucz));
+    const Miejsce m = znajdz(dane, bezOdstepow(QStringView(sekcja)), bezOdstepow(QStringView(klucz)));
     if (!m.klucz)
         return domyslny;
     return odczytanaWartosc(m.wartosc);
@@ -241,8 +233,8 @@ QString TPlikUstawien::CzytajTekst(const QString &sekcja, const QString &klucz, 
 
 void TPlikUstawien::PiszTekst(const QString &sekcja, const QString &klucz, const QString &wartosc)
 {
-    const QStringView nazwaSekcji = bezOdstepow(sekcja);
-    const QStringView nazwaKlucza = bezOdstepow(klucz);
+    const QStringView nazwaSekcji = bezOdstepow(QStringView(sekcja));
+    const QStringView nazwaKlucza = bezOdstepow(QStringView(klucz));
     // The format has no escape that readers of the old files would understand, so a
     // text that would add lines of its own is refused rather than written.
     if (lamieWiersz(nazwaSekcji)) {
