@@ -96,17 +96,6 @@ QGroupBox *ramka(QWidget *rodzic, const char *nazwa, const QString &tytul, const
     return r;
 }
 
-QPushButton *przycisk(QWidget *rodzic, const char *nazwa, const QString &tytul, const QRect &miejsce)
-{
-    auto *p = new QPushButton(tytul, rodzic);
-    p->setObjectName(QLatin1String(nazwa));
-    p->setGeometry(miejsce);
-    // Neither button is the default one: Enter clicks nothing.
-    p->setAutoDefault(false);
-    p->setDefault(false);
-    return p;
-}
-
 } // namespace
 
 TSkorowa::TSkorowa(TGlowna *glowna, QWidget *wlasciciel)
@@ -118,7 +107,7 @@ TSkorowa::TSkorowa(TGlowna *glowna, QWidget *wlasciciel)
     setFixedSize(346, 263);
     setModal(true);
 
-    OK = przycisk(this, "OK", QStringLiteral("OK"), QRect(63, 232, 75, 25));
+    OK = Przycisk(this, "OK", QStringLiteral("OK"), QRect(63, 232, 75, 25));
 
     GKatalog = ramka(this, "GKatalog", QStringLiteral(" Zestaw kamieni "), QRect(8, 8, 161, 129));
     Katalogi = new QListWidget(GKatalog);
@@ -166,7 +155,7 @@ TSkorowa::TSkorowa(TGlowna *glowna, QWidget *wlasciciel)
     LadujTlo->setGeometry(8, 104, 129, 17);
     LadujTlo->setChecked(true);
 
-    Anuluj = przycisk(this, "Anuluj", QStringLiteral("Anuluj"), QRect(208, 232, 75, 25));
+    Anuluj = Przycisk(this, "Anuluj", QStringLiteral("Anuluj"), QRect(208, 232, 75, 25));
 
     // OK, the list and its check box, the description, Anuluj.
     setTabOrder(OK, Katalogi);

@@ -114,9 +114,9 @@ TInformacyjna::TInformacyjna(TGlowna *glowna, QWidget *wlasciciel)
     Strona->setURL(QLatin1String(Autor::StronaAutora));
     Strona->setToolTip(bezSchematu(Strona->URL()));
 
-    OK = przycisk(this, "OK", QStringLiteral("OK"), QRect(8, 224, 75, 25));
+    OK = Przycisk(this, "OK", QStringLiteral("OK"), QRect(8, 224, 75, 25));
     connect(OK, &QPushButton::clicked, this, [this] { Obsluz([&] { OKClick(); }); });
-    PokazLicencje = przycisk(this, "PokazLicencje", QStringLiteral("Licencja"), QRect(199, 224, 75, 25));
+    PokazLicencje = Przycisk(this, "PokazLicencje", QStringLiteral("Licencja"), QRect(199, 224, 75, 25));
     connect(PokazLicencje, &QPushButton::clicked, this, [this] { Obsluz([&] { PokazLicencjeClick(); }); });
 
     Ramka2 = panel(this, "Ramka2", QRect(232, 8, 41, 41), F::bvRaised, F::bvLowered);

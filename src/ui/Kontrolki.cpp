@@ -22,7 +22,7 @@ TDialog::TDialog(QWidget *wlasciciel, int szerokosc, int wysokosc, TRamka ramka)
     setFixedSize(szerokosc, wysokosc);
 }
 
-QPushButton *TDialog::przycisk(QWidget *rodzic, const char *nazwa, const QString &tekst, const QRect &miejsce)
+QPushButton *Przycisk(QWidget *rodzic, const char *nazwa, const QString &tekst, const QRect &miejsce)
 {
     auto *p = new QPushButton(tekst, rodzic);
     p->setObjectName(QLatin1String(nazwa));

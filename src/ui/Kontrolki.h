@@ -32,13 +32,14 @@ public:
     TDialog(QWidget *wlasciciel, int szerokosc, int wysokosc, TRamka ramka);
 
 protected:
-    // A push button at its place; none of them becomes the window's default.
-    QPushButton *przycisk(QWidget *rodzic, const char *nazwa, const QString &tekst, const QRect &miejsce);
     // A caption label at its place; its width follows the text.
     QLabel *etykieta(QWidget *rodzic, const char *nazwa, const QString &tekst, int lewo, int gora);
 
     void keyPressEvent(QKeyEvent *zdarzenie) override;
 };
+
+// A push button at its place; none of them becomes the window's default.
+QPushButton *Przycisk(QWidget *rodzic, const char *nazwa, const QString &tekst, const QRect &miejsce);
 
 // Sets a label's text; the width follows it and the right edge stays at prawaKrawedz.
 void UstawTekstDoPrawej(QLabel *etykieta, const QString &tekst, int prawaKrawedz);

@@ -16,7 +16,7 @@ TRekordowa::TRekordowa(TGlowna *glowna, QWidget *wlasciciel)
     setWindowTitle(QStringLiteral("Rekord"));
 
     // Made in tab order (a panel takes no focus; only the order of making places it).
-    OK = przycisk(this, "OK", QStringLiteral("OK"), QRect(87, 96, 75, 25));
+    OK = Przycisk(this, "OK", QStringLiteral("OK"), QRect(87, 96, 75, 25));
     connect(OK, &QPushButton::clicked, this, [this] { Obsluz([&] { OKClick(); }); });
 
     PTekst = new TPanel(this);

@@ -59,7 +59,7 @@ TStatystyczna::TStatystyczna(TGlowna *glowna, QWidget *wlasciciel)
         UstawTekstDoPrawej(wartosc, QStringLiteral("0"), PrawaKrawedzWartosci);
     }
 
-    OK = przycisk(this, "OK", QStringLiteral("OK"), QRect(51, 176, 75, 25));
+    OK = Przycisk(this, "OK", QStringLiteral("OK"), QRect(51, 176, 75, 25));
     connect(OK, &QPushButton::clicked, this, [this] { Obsluz([&] { OKClick(); }); });
 
     GRekord = new TGrupa(QStringLiteral(" Rekord "), this);

@@ -14,7 +14,7 @@ TZwycieska::TZwycieska(TGlowna *glowna, QWidget *wlasciciel)
     setWindowTitle(QStringLiteral("Wygrana"));
 
     // Made in tab order (a panel takes no focus; only the order of making places it).
-    OK = przycisk(this, "OK", QStringLiteral("OK"), QRect(87, 80, 75, 25));
+    OK = Przycisk(this, "OK", QStringLiteral("OK"), QRect(87, 80, 75, 25));
     connect(OK, &QPushButton::clicked, this, [this] { Obsluz([&] { OKClick(); }); });
 
     PTekst = new TPanel(this);
