@@ -15,6 +15,7 @@ class QWidget;
 class TDialogPliku : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(QString Filtr READ Filtr WRITE setFiltr)
 
 public:
     explicit TDialogPliku(QWidget *wlasciciel = nullptr);

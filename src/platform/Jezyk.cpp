@@ -22,3 +22,8 @@ void UstawJezykTestowy(std::optional<bool> polski)
 {
     wymuszony() = polski;
 }
+
+QString Tekst(const TTekst &tekst)
+{
+    return QString::fromUtf8(PoJezyku(tekst));
+}

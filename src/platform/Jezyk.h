@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <optional>
 
 // True when the system's default locale is Polish (language pl, territory PL);
@@ -8,3 +10,20 @@ bool JezykPolski();
 
 // Tests decide the language here; std::nullopt asks the system again.
 void UstawJezykTestowy(std::optional<bool> polski);
+
+// A value in each of the game's two languages; the Polish one is the designed one.
+template <typename T> struct TPoJezyku {
+    T polski;
+    T angielski;
+};
+
+// The value for the language the game speaks.
+template <typename T> const T &PoJezyku(const TPoJezyku<T> &wartosci)
+{
+    return JezykPolski() ? wartosci.polski : wartosci.angielski;
+}
+
+// A text in both languages, written in UTF-8, so that tables of them can be constants.
+using TTekst = TPoJezyku<const char *>;
+
+QString Tekst(const TTekst &tekst);

@@ -64,6 +64,7 @@ protected:
 class TPanel : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
 
 public:
     enum class TFazowanie { bvNone, bvLowered, bvRaised };
