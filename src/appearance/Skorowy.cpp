@@ -3,8 +3,8 @@
 #include "appearance/LumoTiledBitmap.h"
 #include "appearance/Zestaw.h"
 #include "platform/Blad.h"
-#include "platform/Jezyk.h"
 #include "platform/KatalogProgramu.h"
+#include "platform/Napisy.h"
 #include "storage/PlikUstawien.h"
 #include "ui/Glowny.h"
 #include "ui/Kontrolki.h"
@@ -65,6 +65,20 @@ public:
 };
 
 constexpr int PrawaKrawedzOpisu = 151;
+
+const TNapis napisy[] = {
+    {"Skorowa", {"Zestawy kamieni", "Blocks set"}},
+    {"GKatalog", {" Zestaw kamieni ", " Blocks set "}},
+    {"LadujTlo", {"Wczytaj powiązane tło", "Load background"}},
+    {"GPodglad", {" Podgląd ", " Preview "}},
+    {"GInformacje", {" Informacje ", " Informations "}},
+    {"LNazwa", {"Nazwa:", "Name:"}},
+    {"LAutor", {"Autor:", "Author:"}},
+    {"Anuluj", {"Anuluj", "Cancel"}},
+};
+
+// The section of a set's Info.ini written for the player's language.
+const TTekst sekcjaJezyka{"PL", "ENG"};
 
 // A preview shows its picture pixel for pixel, as the stones on the board do: on a
 // 2x screen each pixel becomes a square of four. Left to the label, the picture
@@ -295,21 +309,13 @@ void TSkorowa::FormClose()
     ustawienia.PiszLogiczna(QStringLiteral("Ustawienia"), QStringLiteral("LadujTlo"), LadujTlo->isChecked());
 }
 
+std::span<const TNapis> TSkorowa::Napisy()
+{
+    return napisy;
+}
+
 void TSkorowa::UstawJezyk()
 {
-    if (JezykPolski()) {
-        SekcjaJezyka = QStringLiteral("PL");
-        return;
-    }
-    setWindowTitle(QStringLiteral("Blocks set"));
-    GKatalog->setTitle(QStringLiteral(" Blocks set "));
-    LadujTlo->setText(QStringLiteral("Load background"));
-    GPodglad->setTitle(QStringLiteral(" Preview "));
-    GInformacje->setTitle(QStringLiteral(" Informations "));
-    LNazwa->setText(QStringLiteral("Name:"));
-    LNazwa->adjustSize();
-    LAutor->setText(QStringLiteral("Author:"));
-    LAutor->adjustSize();
-    Anuluj->setText(QStringLiteral("Cancel"));
-    SekcjaJezyka = QStringLiteral("ENG");
+    UstawNapisy(this, napisy);
+    SekcjaJezyka = Tekst(sekcjaJezyka);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Napisy.h"
+
 #include <QDialog>
 #include <QImage>
 #include <QString>
@@ -52,6 +54,8 @@ public:
     void AnulujClick();
 
     void UstawJezyk();
+    // The dialog's texts in both languages.
+    static std::span<const TNapis> Napisy();
 
     // The section of a set's Info.ini to read: "PL" or "ENG".
     QString SekcjaJezyka;

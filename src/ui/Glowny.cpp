@@ -11,8 +11,8 @@
 #include "platform/Blad.h"
 #include "platform/DialogPliku.h"
 #include "platform/FormatCzasu.h"
-#include "platform/Jezyk.h"
 #include "platform/KatalogProgramu.h"
+#include "platform/Napisy.h"
 #include "platform/Odtwarzacz.h"
 #include "platform/PasekStanu.h"
 #include "platform/Pomoc.h"
@@ -593,37 +593,52 @@ void TGlowna::closeEvent(QCloseEvent *zdarzenie)
         zdarzenie->ignore();
 }
 
+namespace {
+
+// The menu in its order, then the picture-file dialog's one filter entry.
+const TNapis napisy[] = {
+    {"Gra1", {"Gra", "Game"}},
+    {"Nowa1", {"Nowa", "New"}},
+    {"Ukryj1", {"Ukryj", "Hide"}},
+    {"Zakoncz", {"Zakończ", "Quit"}},
+    {"Podpowiedz1", {"Podpowiedź", "Hint"}},
+    {"Widok1", {"Opcje", "Options"}},
+    {"Dzwieki", {"Dźwięki", "Sounds"}},
+    {"PokazujCzas", {"Czas", "Time"}},
+    {"PokazujGodzine", {"Godzina", "Hour"}},
+    {"Tlo", {"Tło", "Background"}},
+    {"Wybierzto1", {"Wybierz tło", "Select background"}},
+    {"Zestawkamieni1", {"Wybierz zestaw kamieni", "Select blocks set"}},
+    {"TylkoWygrywalne", {"Tylko wygrywalne rozdania", "Winnable deals only"}},
+    {"Pomoc1", {"Pomoc", "Help"}},
+    {"Statystyki1", {"Statystyki", "Statistics"}},
+    {"Spistreci1", {"Spis treści", "Contents"}},
+    {"Informacje1", {"Informacje", "Informations"}},
+    {"DialogTla", {"Bitmapy (*.bmp)| *.bmp", "Bitmaps (*.bmp)| *.bmp"}, "Filtr"},
+};
+
+// What the status bar, the record and the help are built from.
+const TTekst napisKamienie{"Kamienie: ", "Blocks: "};
+const TTekst napisCzas{"Czas: ", "Time: "};
+const TTekst domyslneImie{"Anonim", "Anonym"};
+const TTekst plikPomocy{"Pomoc.html", "Help.html"};
+
+const TTekst grySieNieWygra{"Tej gry nie da się już wygrać.", "This game can no longer be won."};
+
+} // namespace
+
+std::span<const TNapis> TGlowna::Napisy()
+{
+    return napisy;
+}
+
 void TGlowna::UstawJezyk()
 {
-    if (JezykPolski()) {
-        NapisKamienie = QStringLiteral("Kamienie: ");
-        NapisCzas = QStringLiteral("Czas: ");
-        DomyslneImie = QStringLiteral("Anonim");
-        PlikPomocy = KatalogProgramu() + QStringLiteral("Pomoc.html");
-        return;
-    }
-    Gra1->setTitle(QStringLiteral("Game"));
-    Nowa1->setText(QStringLiteral("New"));
-    Ukryj1->setText(QStringLiteral("Hide"));
-    Zakoncz->setText(QStringLiteral("Quit"));
-    Widok1->setTitle(QStringLiteral("Options"));
-    Dzwieki->setText(QStringLiteral("Sounds"));
-    PokazujCzas->setText(QStringLiteral("Time"));
-    PokazujGodzine->setText(QStringLiteral("Hour"));
-    Tlo->setText(QStringLiteral("Background"));
-    Wybierzto1->setText(QStringLiteral("Select background"));
-    Zestawkamieni1->setText(QStringLiteral("Select blocks set"));
-    Pomoc1->setTitle(QStringLiteral("Help"));
-    Statystyki1->setText(QStringLiteral("Statistics"));
-    Spistreci1->setText(QStringLiteral("Contents"));
-    Informacje1->setText(QStringLiteral("Informations"));
-    Podpowiedz1->setText(QStringLiteral("Hint"));
-    TylkoWygrywalne->setText(QStringLiteral("Winnable deals only"));
-    DialogTla->setFiltr(QStringLiteral("Bitmaps (*.bmp)| *.bmp"));
-    NapisKamienie = QStringLiteral("Blocks: ");
-    NapisCzas = QStringLiteral("Time: ");
-    DomyslneImie = QStringLiteral("Anonym");
-    PlikPomocy = KatalogProgramu() + QStringLiteral("Help.html");
+    UstawNapisy(this, napisy);
+    NapisKamienie = Tekst(napisKamienie);
+    NapisCzas = Tekst(napisCzas);
+    DomyslneImie = Tekst(domyslneImie);
+    PlikPomocy = KatalogProgramu() + Tekst(plikPomocy);
 }
 
 // --- Commands of other windows, wired as they arrive --------------------------------
@@ -681,9 +696,7 @@ void TGlowna::Podpowiedz1Click()
         return;
     const TRozwiazanie rozwiazanie = m_rozwiazywacz->Rozwiaz(Pozycja());
     if (!rozwiazanie.wygrana || rozwiazanie.linia.empty()) {
-        QMessageBox::information(this, QStringLiteral("Zebrulka"),
-                                 JezykPolski() ? QStringLiteral("Tej gry nie da się już wygrać.")
-                                               : QStringLiteral("This game can no longer be won."));
+        QMessageBox::information(this, QStringLiteral("Zebrulka"), Tekst(grySieNieWygra));
         return;
     }
     const TRuch &ruch = rozwiazanie.linia.front();

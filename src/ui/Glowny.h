@@ -2,6 +2,7 @@
 
 #include "game/Kamien.h"
 #include "game/Rozwiazywacz.h"
+#include "platform/Napisy.h"
 #include "ui/Dzwiek.h"
 
 #include <QMainWindow>
@@ -113,6 +114,8 @@ public:
     void OdtworzDzwiek(int dzwiek);
     QString PodajImie(const QString &domyslne);
     void UstawJezyk();
+    // The window's texts in both languages.
+    static std::span<const TNapis> Napisy();
 
     // The board as the solver sees it.
     TPozycja Pozycja() const;

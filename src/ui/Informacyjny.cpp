@@ -2,7 +2,7 @@
 
 #include "platform/Blad.h"
 #include "platform/Czcionka.h"
-#include "platform/Jezyk.h"
+#include "platform/Napisy.h"
 #include "platform/Pomoc.h"
 #include "ui/Autor.h"
 #include "ui/Dzwiek.h"
@@ -15,15 +15,26 @@
 
 namespace {
 
-const char *const LicencjaPolska =
+const TTekst licencja{
     "Zebrulka jest programem darmowym. Możesz go swobodnie kopiować i przekazywać innym, "
     "o ile nie pobierasz za to opłat i nie zmieniasz jego plików. Program dostarczany jest "
-    "bez żadnej gwarancji. Więcej mówi pomoc pod przyciskiem „Licencja”.";
-
-const char *const LicencjaAngielska =
+    "bez żadnej gwarancji. Więcej mówi pomoc pod przyciskiem „Licencja”.",
     "Zebrulka is freeware. You may copy it and pass it on freely, as long as you charge "
     "nothing for it and leave its files unchanged. It comes without any warranty. "
-    "The License button opens the help on it.";
+    "The License button opens the help on it.",
+};
+
+// The English notice is shorter: it sits lower, nearer the middle of its panel.
+constexpr TPoJezyku<int> goraLicencji{6, 14};
+
+const TNapis napisy[] = {
+    {"Informacyjna", {"Informacje", "Informations"}},
+    {"Copyrights", {Autor::LiniaAutora, Autor::LiniaAutoraAngielska}},
+    {"Mail", {"Napisz do mnie", "Write me"}},
+    {"Strona", {"Odwiedź moją stronę", "Visit my website"}},
+    {"Strona", {Autor::StronaAutora, Autor::StronaProgramu}, "URL"},
+    {"PokazLicencje", {"Licencja", "License"}},
+};
 
 // A link's hint is its address as people write it, without the scheme.
 QString bezSchematu(const QString &adres)
@@ -142,22 +153,17 @@ void TInformacyjna::FormCreate()
     UstawJezyk();
 }
 
+std::span<const TNapis> TInformacyjna::Napisy()
+{
+    return napisy;
+}
+
 void TInformacyjna::UstawJezyk()
 {
-    if (JezykPolski()) {
-        ustawLicencje(QString::fromUtf8(LicencjaPolska), 6);
-        return;
-    }
-    setWindowTitle(QStringLiteral("Informations"));
-    ustawLicencje(QString::fromUtf8(LicencjaAngielska), 14);
-    Copyrights->setText(QString::fromUtf8(Autor::LiniaAutoraAngielska));
-    Copyrights->resize(Copyrights->sizeHint().width(), Copyrights->height());
-    Mail->setText(QStringLiteral("Write me"));
-    Mail->resize(Mail->sizeHint().width(), Mail->height());
-    UstawTekstDoPrawej(Strona, QStringLiteral("Visit my website"), PrawaKrawedzStrony);
-    Strona->setURL(QLatin1String(Autor::StronaProgramu));
+    UstawNapisy(this, napisy);
     Strona->setToolTip(bezSchematu(Strona->URL()));
-    PokazLicencje->setText(QStringLiteral("License"));
+    // The notice is rich text at a top of its own, so it is no row of the table.
+    ustawLicencje(Tekst(licencja), PoJezyku(goraLicencji));
 }
 
 void TInformacyjna::OKClick()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Napisy.h"
 #include "platform/Przeciaganie.h"
 #include "ui/Kontrolki.h"
 
@@ -43,6 +44,8 @@ public:
     void Ikonka2DragOver(QObject *Sender, QObject *Source, int X, int Y, TStanPrzeciagania State, bool &Accept);
     void Ikonka2DragDrop(QObject *Sender, QObject *Source, int X, int Y);
     void UstawJezyk();
+    // The dialog's texts in both languages.
+    static std::span<const TNapis> Napisy();
 
 private:
     void ustawLicencje(const QString &tekst, int gora);

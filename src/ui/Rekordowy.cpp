@@ -1,13 +1,22 @@
 #include "ui/Rekordowy.h"
 
 #include "platform/Blad.h"
-#include "platform/Jezyk.h"
+#include "platform/Napisy.h"
 #include "ui/Glowny.h"
 #include "ui/Obrazki.h"
 #include "ui/Zwycieski.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+
+namespace {
+
+const TNapis napisy[] = {
+    {"Rekordowa", {"Rekord", "Highscore"}},
+    {"PTekst", {"Gratulacje. Pobiłeś rekord !", "Congratulations. Highscore !"}},
+};
+
+} // namespace
 
 TRekordowa::TRekordowa(TGlowna *glowna, QWidget *wlasciciel)
     : TDialog(wlasciciel ? wlasciciel : glowna, 250, 128, TRamka::bsDialog)
@@ -49,12 +58,14 @@ void TRekordowa::FormCreate()
     UstawJezyk();
 }
 
+std::span<const TNapis> TRekordowa::Napisy()
+{
+    return napisy;
+}
+
 void TRekordowa::UstawJezyk()
 {
-    if (JezykPolski())
-        return;
-    setWindowTitle(QStringLiteral("Highscore"));
-    PTekst->setCaption(QStringLiteral("Congratulations. Highscore !"));
+    UstawNapisy(this, napisy);
 }
 
 void TRekordowa::FormShow()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Napisy.h"
 #include "ui/Kontrolki.h"
 
 class QLineEdit;
@@ -28,6 +29,8 @@ public:
     void FormShow();
     void OKClick();
     void UstawJezyk();
+    // The dialog's texts in both languages.
+    static std::span<const TNapis> Napisy();
 
 protected:
     void showEvent(QShowEvent *zdarzenie) override;

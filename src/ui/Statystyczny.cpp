@@ -1,7 +1,7 @@
 #include "ui/Statystyczny.h"
 
 #include "platform/Blad.h"
-#include "platform/Jezyk.h"
+#include "platform/Napisy.h"
 #include "ui/Glowny.h"
 
 #include <QLabel>
@@ -33,6 +33,15 @@ protected:
 
 // Room kept between the name and the time.
 constexpr int OdstepImienia = 6;
+
+const TNapis napisy[] = {
+    {"Statystyczna", {"Statystyki", "Statistics"}},
+    {"GLiczbaGier", {" Liczba gier ", " Games "}},
+    {"LWszystkie", {"Ogółem:", "All:"}},
+    {"LWygrane", {"Wygranych:", "Won:"}},
+    {"LPrzegrane", {"Przegranych:", "Lost:"}},
+    {"GRekord", {" Rekord ", " Highscore "}},
+};
 
 } // namespace
 
@@ -78,18 +87,14 @@ void TStatystyczna::FormCreate()
     UstawJezyk();
 }
 
+std::span<const TNapis> TStatystyczna::Napisy()
+{
+    return napisy;
+}
+
 void TStatystyczna::UstawJezyk()
 {
-    if (JezykPolski())
-        return;
-    setWindowTitle(QStringLiteral("Statistics"));
-    GLiczbaGier->setTitle(QStringLiteral(" Games "));
-    LWszystkie->setText(QStringLiteral("All:"));
-    LWygrane->setText(QStringLiteral("Won:"));
-    LPrzegrane->setText(QStringLiteral("Lost:"));
-    GRekord->setTitle(QStringLiteral(" Highscore "));
-    for (QLabel *e : {LWszystkie, LWygrane, LPrzegrane})
-        e->resize(e->sizeHint().width(), e->height());
+    UstawNapisy(this, napisy);
 }
 
 void TStatystyczna::FormShow()

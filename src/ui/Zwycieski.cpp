@@ -1,11 +1,20 @@
 #include "ui/Zwycieski.h"
 
 #include "platform/Blad.h"
-#include "platform/Jezyk.h"
+#include "platform/Napisy.h"
 #include "ui/Glowny.h"
 #include "ui/Obrazki.h"
 
 #include <QPushButton>
+
+namespace {
+
+const TNapis napisy[] = {
+    {"Zwycieska", {"Wygrana", "Victory"}},
+    {"PTekst", {"Gratulacje. Zwyciężyłeś !", "Congratulations. You win !"}},
+};
+
+} // namespace
 
 TZwycieska::TZwycieska(TGlowna *glowna, QWidget *wlasciciel)
     : TDialog(wlasciciel ? wlasciciel : glowna, 250, 112, TRamka::bsDialog)
@@ -40,12 +49,14 @@ void TZwycieska::FormCreate()
     UstawJezyk();
 }
 
+std::span<const TNapis> TZwycieska::Napisy()
+{
+    return napisy;
+}
+
 void TZwycieska::UstawJezyk()
 {
-    if (JezykPolski())
-        return;
-    setWindowTitle(QStringLiteral("Victory"));
-    PTekst->setCaption(QStringLiteral("Congratulations. You win !"));
+    UstawNapisy(this, napisy);
 }
 
 void TZwycieska::OKClick()

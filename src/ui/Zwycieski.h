@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Napisy.h"
 #include "ui/Kontrolki.h"
 
 class QPushButton;
@@ -22,6 +23,8 @@ public:
     void FormCreate();
     void OKClick();
     void UstawJezyk();
+    // The dialog's texts in both languages.
+    static std::span<const TNapis> Napisy();
 };
 
 // The cream of the panels of the victory and record dialogs.
