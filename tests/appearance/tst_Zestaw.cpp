@@ -267,6 +267,31 @@ class TestZestaw : public QObject
         return QStringLiteral("(no error)");
     }
 
+    // What the reader makes of the file against the picture expected: empty when
+    // they agree, else the error or the first pixel that differs.
+    template <typename F> static QString roznica(const QString &sciezka, F &&oczekiwany)
+    {
+        QImage obraz;
+        try {
+            obraz = Zestaw::WczytajBitmape(sciezka);
+        } catch (const Blad &b) {
+            return b.komunikat();
+        }
+        if (obraz.size() != QSize(W, H))
+            return QStringLiteral("size %1 x %2").arg(obraz.width()).arg(obraz.height());
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const QRgb o = oczekiwany(x, y) | 0xFF000000u;
+                if (obraz.pixel(x, y) != o)
+                    return QStringLiteral("pixel (%1, %2) is %3, expected %4")
+                        .arg(x)
+                        .arg(y)
+                        .arg(obraz.pixel(x, y), 8, 16)
+                        .arg(o, 8, 16);
+            }
+        return {};
+    }
+
     template <typename F> static QString bladZ(F &&f)
     {
         try {
@@ -316,22 +341,8 @@ private slots:
         // The name says nothing: the contents decide.
         const QString sciezka =
             plik(QStringLiteral("glebia.bmp"), bitmapa({bity, quint32(kompresja), rozmiarInfo, odGory}));
-        QImage obraz;
-        try {
-            obraz = Zestaw::WczytajBitmape(sciezka);
-        } catch (const Blad &b) {
-            QFAIL(qPrintable(b.komunikat()));
-        }
-        QCOMPARE(obraz.size(), QSize(W, H));
-        for (int y = 0; y < H; ++y)
-            for (int x = 0; x < W; ++x) {
-                if (obraz.pixel(x, y) != (wzor(x, y) | 0xFF000000u))
-                    QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) is %3, expected %4")
-                                         .arg(x)
-                                         .arg(y)
-                                         .arg(obraz.pixel(x, y), 8, 16)
-                                         .arg(wzor(x, y), 8, 16)));
-            }
+        const QString r = roznica(sciezka, wzor);
+        QVERIFY2(r.isEmpty(), qPrintable(r));
     }
 
     void zerowyPlikToPustyObraz()
@@ -470,27 +481,14 @@ private slots:
         QFETCH(QList<QRect>, zapisane);
         const Format f{bity, quint32(bity == 8 ? 1 : 2), 40, false};
         const QString sciezka = plik(QStringLiteral("rle.bmp"), bitmapa(f, strumien));
-        QImage obraz;
-        try {
-            obraz = Zestaw::WczytajBitmape(sciezka);
-        } catch (const Blad &b) {
-            QFAIL(qPrintable(b.komunikat()));
-        }
-        QCOMPARE(obraz.size(), QSize(W, H));
         const QRgb kolor0 = qRgb(0, 255, 0); // entry 0 of the fixture's palette
-        for (int y = 0; y < H; ++y)
-            for (int x = 0; x < W; ++x) {
-                bool zapisany = false;
-                for (const QRect &r : zapisane)
-                    zapisany = zapisany || r.contains(x, y);
-                const QRgb oczekiwany = zapisany ? KolorB : kolor0;
-                if (obraz.pixel(x, y) != (oczekiwany | 0xFF000000u))
-                    QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) is %3, expected %4")
-                                         .arg(x)
-                                         .arg(y)
-                                         .arg(obraz.pixel(x, y), 8, 16)
-                                         .arg(oczekiwany, 8, 16)));
-            }
+        const QString r = roznica(sciezka, [&](int x, int y) {
+            for (const QRect &z : zapisane)
+                if (z.contains(x, y))
+                    return KolorB;
+            return kolor0;
+        });
+        QVERIFY2(r.isEmpty(), qPrintable(r));
     }
 
     // --- A whole set into the two lists ------------------------------------------------
