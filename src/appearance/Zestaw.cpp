@@ -46,7 +46,8 @@ quint32 dwaSlowa(const uchar *p)
 }
 
 // Walks an RLE stream without decoding it: it must end (end of bitmap, or the last
-// row passed) before the file does, or the decoder would leave rows unwritten.
+// row passed) before the file does. Pixels it skips on the way stay as the picture
+// was made (see WczytajBitmape).
 void sprawdzRle(const uchar *dane, qint64 rozmiar, qint64 poczatek, qint64 wysokosc, bool czteroBitowe)
 {
     qint64 poz = poczatek;
@@ -81,9 +82,14 @@ void sprawdzRle(const uchar *dane, qint64 rozmiar, qint64 poczatek, qint64 wysok
     }
 }
 
+struct Naglowek {
+    QSize rozmiar;
+    bool rle;
+};
+
 // Checks the headers against the file before anything is decoded, so that a forged
 // size can neither make the decoder allocate gigabytes nor read past the file's end.
-void sprawdzNaglowek(const uchar *dane, qint64 rozmiar)
+Naglowek sprawdzNaglowek(const uchar *dane, qint64 rozmiar)
 {
     if (dane[0] != 'B' || dane[1] != 'M')
         nieBitmapa();
@@ -152,13 +158,15 @@ void sprawdzNaglowek(const uchar *dane, qint64 rozmiar)
     const qint64 poczatekPikseli = qMax(przesuniecie, koniecTablicy);
     if (poczatekPikseli >= rozmiar)
         zaKrotki();
+    const Naglowek naglowek{QSize(int(szerokosc), int(wysokosc)), rle};
     if (rle) {
         sprawdzRle(dane, rozmiar, poczatekPikseli, wysokosc, kompresja == Rle4);
-        return;
+        return naglowek;
     }
     const qint64 wiersz = (szerokosc * bity + 31) / 32 * 4;
     if (poczatekPikseli + wiersz * wysokosc > rozmiar)
         zaKrotki();
+    return naglowek;
 }
 
 } // namespace
@@ -183,7 +191,7 @@ QImage WczytajBitmape(const QString &sciezka)
             zaKrotki();
         dane = reinterpret_cast<const uchar *>(kopia.constData());
     }
-    sprawdzNaglowek(dane, rozmiar);
+    const Naglowek naglowek = sprawdzNaglowek(dane, rozmiar);
 
     QByteArray bajty = QByteArray::fromRawData(reinterpret_cast<const char *>(dane), rozmiar);
     QBuffer bufor(&bajty);
@@ -192,8 +200,16 @@ QImage WczytajBitmape(const QString &sciezka)
     // Already known to be a BMP; guessing would load every image plugin.
     czytnik.setAutoDetectImageFormat(false);
     czytnik.setAllocationLimit(int(NajwiecejPikseli * 4 / (1024 * 1024)) + 1);
-    QImage obraz = czytnik.read();
-    if (obraz.isNull())
+    // An RLE stream may end a row or the picture early, or jump over pixels; Qt's
+    // decoder leaves those unwritten. They get colour 0 of the palette, as in a new
+    // bitmap on Windows: Qt decodes into a picture of the file's size and format.
+    QImage obraz;
+    if (naglowek.rle) {
+        obraz = QImage(naglowek.rozmiar, QImage::Format_Indexed8);
+        obraz.setColorCount(256);
+        obraz.fill(0);
+    }
+    if (!czytnik.read(&obraz) || obraz.isNull())
         nieBitmapa();
     // The pictures are drawn opaque: whatever alpha a 32-bit file carries is dropped.
     return obraz.convertToFormat(QImage::Format_RGB32);

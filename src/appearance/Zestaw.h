@@ -12,7 +12,8 @@ namespace Zestaw {
 
 // Reads a Windows bitmap file, whatever its name says, in any depth the format
 // allows (1, 4, 8, 16, 24 or 32 bits, RLE 4 and 8, bottom-up or top-down). The
-// result is opaque 32-bit; a file of zero bytes gives an empty picture. Raises Blad:
+// result is opaque 32-bit; a file of zero bytes gives an empty picture; pixels an
+// RLE stream skips take colour 0 of the palette. Raises Blad:
 // "Cannot open file <path>" for a missing or unreadable file (or one that is not a
 // plain file), "Stream read error" for a file too short for what its header
 // promises, "Bitmap image is not valid" for anything else that is not a bitmap,

@@ -10,9 +10,8 @@ TKamien::TKamien(QWidget *wlasciciel)
     , TZdarzeniaMyszy(this)
 {
     resize(Szerokosc, Wysokosc);
-    // Stones are painted whole and opaque by their pictures; nothing behind them
-    // needs repainting first.
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Not opaque: after a stone set failed to load part-way a half may have no
+    // picture, and then the board must show through rather than an unpainted hole.
     // A stone without a window to lie in would show up as a window of its own.
     if (wlasciciel)
         setVisible(true);

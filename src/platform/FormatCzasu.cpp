@@ -2,9 +2,33 @@
 
 #include <QStringView>
 
+namespace {
+// Qt's toString knows no "B", the day period of some locales (zh_TW: "Bh:mm"), and
+// would show the letter itself: it is the morning/afternoon marker there. Quoted
+// text is the locale's own words and stays as it is.
+QString poraDniaJakoAP(const QString &wzor)
+{
+    QString wynik;
+    bool wCudzyslowie = false;
+    for (qsizetype i = 0; i < wzor.size(); ++i) {
+        const QChar c = wzor[i];
+        if (c == QLatin1Char('\''))
+            wCudzyslowie = !wCudzyslowie;
+        if (wCudzyslowie || c != QLatin1Char('B')) {
+            wynik += c;
+            continue;
+        }
+        while (i + 1 < wzor.size() && wzor[i + 1] == QLatin1Char('B'))
+            ++i;
+        wynik += QStringLiteral("AP");
+    }
+    return wynik;
+}
+} // namespace
+
 TFormatCzasu::TFormatCzasu(const QLocale &lokalizacja)
     : m_lokalizacja(lokalizacja)
-    , m_wzor(BezSekund(lokalizacja.timeFormat(QLocale::ShortFormat)))
+    , m_wzor(BezSekund(poraDniaJakoAP(lokalizacja.timeFormat(QLocale::ShortFormat))))
 {
 }
 

@@ -6,7 +6,8 @@
 
 // The clock of the status bar: the locale's short time pattern, hours and minutes
 // only (hour with or without a leading zero, 12 or 24 hours, the locale's
-// separator and its AM/PM marker where the pattern has one).
+// separator and its AM/PM marker where the pattern has one, or a day period in
+// its place).
 class TFormatCzasu
 {
 public:

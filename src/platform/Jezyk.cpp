@@ -1,6 +1,9 @@
 #include "platform/Jezyk.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QTranslator>
 
 namespace {
 std::optional<bool> &wymuszony()
@@ -16,6 +19,15 @@ bool JezykPolski()
         return *wymuszony();
     const QLocale systemowy = QLocale::system();
     return systemowy.language() == QLocale::Polish && systemowy.territory() == QLocale::Poland;
+}
+
+void UstawTlumaczenieQt()
+{
+    static QTranslator tlumaczenie;
+    QCoreApplication::removeTranslator(&tlumaczenie);
+    if (JezykPolski()
+        && tlumaczenie.load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&tlumaczenie);
 }
 
 void UstawJezykTestowy(std::optional<bool> polski)

@@ -2,6 +2,7 @@
 
 #include "appearance/Skorowy.h"
 #include "platform/Blad.h"
+#include "platform/Jezyk.h"
 #include "ui/Glowny.h"
 #include "ui/Informacyjny.h"
 #include "ui/Rekordowy.h"
@@ -20,6 +21,8 @@ template <typename T> T *utworz(T *okno)
 
 TGlowna *UtworzOkna()
 {
+    // Before any window: Qt translates its standard buttons when it makes them.
+    UstawTlumaczenieQt();
     auto *glowna = utworz(new TGlowna);
     glowna->Statystyczna = utworz(new TStatystyczna(glowna, glowna));
     glowna->Skorowa = utworz(new TSkorowa(glowna, glowna));

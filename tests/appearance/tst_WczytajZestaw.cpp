@@ -2,6 +2,7 @@
 // they are repainted only after a load that succeeded.
 #include "ZestawyTestowe.h"
 
+#include "appearance/LumoTiledBitmap.h"
 #include "game/Kamien.h"
 #include "platform/Blad.h"
 #include "platform/Czcionka.h"
@@ -149,6 +150,43 @@ private slots:
         QCOMPARE(g->Gorne->Obrazek(6).toImage().pixelColor(3, 3), KolorGornej(6, 5));
         QCOMPARE(g->Dolne->Liczba(), 5);
         QCOMPARE(g->Dolne->Obrazek(4).toImage().pixelColor(3, 3), KolorDolnej(4, 5));
+    }
+
+    // After a load that failed part-way, a half whose picture is missing shows what
+    // lies beneath the stone: the background, or the window's own colour.
+    void brakujacaPolowkaPokazujeTo_data()
+    {
+        QTest::addColumn<bool>("tlo");
+        QTest::newRow("tło widoczne") << true;
+        QTest::newRow("tło ukryte") << false;
+    }
+
+    void brakujacaPolowkaPokazujeTo()
+    {
+        QFETCH(bool, tlo);
+        g->PowieloneTlo->setVisible(tlo);
+        QVERIFY(!wczytaj(katalog(QStringLiteral("BezD5"))).isEmpty());
+        TKamien *odkryty = g->Kamien(25);
+        odkryty->setWartoscGora(2);
+        odkryty->setWartoscDol(6);
+        odkryty->setOdwroconyLiczbami(true);
+        TKamien *zakryty = g->Kamien(12);
+        zakryty->setOdwroconyLiczbami(false);
+        uspokoj();
+        const QImage plansza = g->Plansza->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+        for (TKamien *k : {odkryty, zakryty})
+            k->hide();
+        uspokoj();
+        const QImage bezKamieni = g->Plansza->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+        const QRect dolOdkrytego(odkryty->pos() + QPoint(0, 24), QSize(30, 24));
+        const QRect dolZakrytego(zakryty->pos() + QPoint(0, 24), QSize(30, 24));
+        QCOMPARE(plansza.copy(dolOdkrytego), bezKamieni.copy(dolOdkrytego));
+        QCOMPARE(plansza.copy(dolZakrytego), bezKamieni.copy(dolZakrytego));
+        // The halves that were loaded are still drawn.
+        QCOMPARE(plansza.pixelColor(odkryty->pos() + QPoint(15, 12)), KolorGornej(2, 5));
+        QCOMPARE(plansza.pixelColor(zakryty->pos() + QPoint(15, 12)), KolorGornej(7, 5));
     }
 };
 

@@ -179,10 +179,11 @@ QByteArray rle(const Format &f)
     return z.wynik();
 }
 
-QByteArray bitmapa(const Format &f)
+// Pixels given by the caller are taken as they are.
+QByteArray bitmapa(const Format &f, QByteArray piksele = {})
 {
-    QByteArray piksele;
-    if (f.kompresja == 1 || f.kompresja == 2) {
+    if (!piksele.isEmpty()) {
+    } else if (f.kompresja == 1 || f.kompresja == 2) {
         piksele = rle(f);
     } else {
         for (int i = 0; i < H; ++i)
@@ -266,6 +267,31 @@ class TestZestaw : public QObject
         return QStringLiteral("(no error)");
     }
 
+    // What the reader makes of the file against the picture expected: empty when
+    // they agree, else the error or the first pixel that differs.
+    template <typename F> static QString roznica(const QString &sciezka, F &&oczekiwany)
+    {
+        QImage obraz;
+        try {
+            obraz = Zestaw::WczytajBitmape(sciezka);
+        } catch (const Blad &b) {
+            return b.komunikat();
+        }
+        if (obraz.size() != QSize(W, H))
+            return QStringLiteral("size %1 x %2").arg(obraz.width()).arg(obraz.height());
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const QRgb o = oczekiwany(x, y) | 0xFF000000u;
+                if (obraz.pixel(x, y) != o)
+                    return QStringLiteral("pixel (%1, %2) is %3, expected %4")
+                        .arg(x)
+                        .arg(y)
+                        .arg(obraz.pixel(x, y), 8, 16)
+                        .arg(o, 8, 16);
+            }
+        return {};
+    }
+
     template <typename F> static QString bladZ(F &&f)
     {
         try {
@@ -315,22 +341,8 @@ private slots:
         // The name says nothing: the contents decide.
         const QString sciezka =
             plik(QStringLiteral("glebia.bmp"), bitmapa({bity, quint32(kompresja), rozmiarInfo, odGory}));
-        QImage obraz;
-        try {
-            obraz = Zestaw::WczytajBitmape(sciezka);
-        } catch (const Blad &b) {
-            QFAIL(qPrintable(b.komunikat()));
-        }
-        QCOMPARE(obraz.size(), QSize(W, H));
-        for (int y = 0; y < H; ++y)
-            for (int x = 0; x < W; ++x) {
-                if (obraz.pixel(x, y) != (wzor(x, y) | 0xFF000000u))
-                    QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) is %3, expected %4")
-                                         .arg(x)
-                                         .arg(y)
-                                         .arg(obraz.pixel(x, y), 8, 16)
-                                         .arg(wzor(x, y), 8, 16)));
-            }
+        const QString r = roznica(sciezka, wzor);
+        QVERIFY2(r.isEmpty(), qPrintable(r));
     }
 
     void zerowyPlikToPustyObraz()
@@ -434,6 +446,49 @@ private slots:
         QCOMPARE(blad(sciezka), komunikat);
         // Refused from the header: no decoding, no huge allocation.
         QVERIFY2(zegar.elapsed() < 500, qPrintable(QString::number(zegar.elapsed())));
+    }
+
+    // An RLE stream may stop a row, or the picture, early, or jump over pixels: what
+    // it never writes is colour 0 of the palette (the pixels' value in a new bitmap),
+    // the same on every load. Where valgrind is installed, ctest runs this under it too.
+    void rleZPominietymiPikselami_data()
+    {
+        QTest::addColumn<int>("bity");
+        QTest::addColumn<QByteArray>("strumien");
+        QTest::addColumn<QList<QRect>>("zapisane");
+        const auto pelnyWiersz = [](int bity) {
+            return QByteArray(1, char(W)) + char(bity == 8 ? 200 : 0xAA) + QByteArray("\0\0", 2);
+        };
+        const QByteArray koniec("\0\1", 2);
+        QTest::newRow("RLE8, end of bitmap after 5 rows")
+            << 8 << pelnyWiersz(8).repeated(5) + koniec << QList<QRect>{QRect(0, H - 5, W, 5)};
+        QTest::newRow("RLE4, end of bitmap after 5 rows")
+            << 4 << pelnyWiersz(4).repeated(5) + koniec << QList<QRect>{QRect(0, H - 5, W, 5)};
+        QTest::newRow("RLE8, rows of 10 pixels")
+            << 8 << QByteArray("\x0A\xC8\0\0", 4).repeated(H) + koniec << QList<QRect>{QRect(0, 0, 10, H)};
+        QTest::newRow("RLE4, rows of 9 pixels")
+            << 4 << QByteArray("\x09\xAA\0\0", 4).repeated(H) + koniec << QList<QRect>{QRect(0, 0, 9, H)};
+        QTest::newRow("RLE8, a jump over 10 pixels and a row")
+            << 8 << QByteArray("\x05\xC8\0\x02\x0A\x01\x05\xC8", 8) + koniec
+            << QList<QRect>{QRect(0, H - 1, 5, 1), QRect(15, H - 2, 5, 1)};
+        QTest::newRow("RLE8, nothing but the end") << 8 << koniec << QList<QRect>{};
+    }
+
+    void rleZPominietymiPikselami()
+    {
+        QFETCH(int, bity);
+        QFETCH(QByteArray, strumien);
+        QFETCH(QList<QRect>, zapisane);
+        const Format f{bity, quint32(bity == 8 ? 1 : 2), 40, false};
+        const QString sciezka = plik(QStringLiteral("rle.bmp"), bitmapa(f, strumien));
+        const QRgb kolor0 = qRgb(0, 255, 0); // entry 0 of the fixture's palette
+        const QString r = roznica(sciezka, [&](int x, int y) {
+            for (const QRect &z : zapisane)
+                if (z.contains(x, y))
+                    return KolorB;
+            return kolor0;
+        });
+        QVERIFY2(r.isEmpty(), qPrintable(r));
     }
 
     // --- A whole set into the two lists ------------------------------------------------

@@ -19,6 +19,9 @@ private slots:
         QTest::newRow("en_US po południu") << "en_US" << QTime(21, 30) << "9:30 PM";
         QTest::newRow("C: sekundy odcięte") << "C" << QTime(23, 59, 59) << "23:59";
         QTest::newRow("de_DE") << "de_DE" << QTime(7, 0) << "07:00";
+        QTest::newRow("zh_TW: pora dnia rano") << "zh_TW" << QTime(9, 5) << QStringLiteral("上午9:05");
+        QTest::newRow("zh_TW: pora dnia po południu") << "zh_TW" << QTime(21, 30) << QStringLiteral("下午9:30");
+        QTest::newRow("fr_CA: litera w cudzysłowie") << "fr_CA" << QTime(9, 5) << "09 h 05";
     }
 
     void godzinaIMinutyBezSekund()
@@ -27,6 +30,37 @@ private slots:
         QFETCH(QTime, czas);
         QFETCH(QString, tekst);
         QCOMPARE(TFormatCzasu(QLocale(lokalizacja)).Tekst(czas), tekst);
+    }
+
+    // Every ASCII letter of a pattern is a pattern letter; the clock text may show
+    // one only as part of the locale's own quoted words or of its AM/PM marker.
+    void zadnaLiteraWzoruWTekscie()
+    {
+        const QRegularExpression literaAscii(QStringLiteral("[A-Za-z]"));
+        for (const QLocale &l :
+             QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+            const QString wzor = l.timeFormat(QLocale::ShortFormat);
+            QStringList slowa;
+            for (const QString &s : {l.amText(), l.pmText()})
+                slowa << s << s.toUpper() << s.toLower();
+            const QStringList czesci = wzor.split(QLatin1Char('\''));
+            for (qsizetype i = 1; i < czesci.size(); i += 2)
+                if (!czesci[i].isEmpty())
+                    slowa << czesci[i];
+            // The longest first, so that "a.m." goes before an "a" of another word.
+            std::sort(slowa.begin(), slowa.end(),
+                      [](const QString &a, const QString &b) { return a.size() > b.size(); });
+            const TFormatCzasu format(l);
+            for (const QTime &czas : {QTime(9, 5), QTime(21, 30)}) {
+                const QString tekst = format.Tekst(czas);
+                QString reszta = tekst;
+                for (const QString &s : slowa)
+                    if (!s.isEmpty())
+                        reszta.replace(s, QString());
+                QVERIFY2(!reszta.contains(literaAscii),
+                         qPrintable(QStringLiteral("%1: \"%2\" gives \"%3\"").arg(l.name(), wzor, tekst)));
+            }
+        }
     }
 
     void wzorBezSekund_data()

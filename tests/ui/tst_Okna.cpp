@@ -12,7 +12,11 @@
 #include "ui/Zwycieski.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -72,6 +76,35 @@ private slots:
         // Each create handler ran: the first deal, and the stone-set dialog's own setting.
         QCOMPARE(g->Wszystkie, 1);
         QVERIFY(!g->Skorowa->LadujTlo->isChecked());
+    }
+
+    // Qt's own dialogs speak the game's language too, and a start in English drops
+    // the Polish that an earlier start put in.
+    void tekstyQtWJezykuGry_data()
+    {
+        QTest::addColumn<bool>("polski");
+        QTest::addColumn<QString>("otworz");
+        QTest::addColumn<QString>("szukajW");
+        QTest::newRow("polski") << true << QStringLiteral("&Otwórz") << QStringLiteral("Szukaj w:");
+        QTest::newRow("angielski") << false << QStringLiteral("&Open") << QStringLiteral("Look in:");
+    }
+
+    void tekstyQtWJezykuGry()
+    {
+        QFETCH(bool, polski);
+        QFETCH(QString, otworz);
+        QFETCH(QString, szukajW);
+        UstawJezykTestowy(polski);
+        const std::unique_ptr<TGlowna> g(UtworzOkna());
+        QFileDialog dialog(g.get());
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        auto *przyciski = dialog.findChild<QDialogButtonBox *>();
+        QVERIFY(przyciski);
+        QCOMPARE(przyciski->button(QDialogButtonBox::Open)->text(), otworz);
+        auto *szukaj = dialog.findChild<QLabel *>(QStringLiteral("lookInLabel"));
+        QVERIFY(szukaj);
+        QCOMPARE(szukaj->text(), szukajW);
     }
 };
 
