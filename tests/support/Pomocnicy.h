@@ -28,11 +28,15 @@ public:
 // dealt and nothing recorded yet.
 std::unique_ptr<TGlowna> RozdanaGlowna(TNagrywajacyOdtwarzacz &dzwieki);
 
-// Gives a stone numbers and a state in one line.
+// Gives a stone of a main window numbers and a state in one line, in the game
+// and on the board.
 void Ustaw(TKamien *k, int gora, int dol, bool odkryty = true, bool widoczny = true);
 
-// Hides every stone but the listed ones and counts them in LiczbaKamieni, as if
-// the others had been paired away.
+// Takes a stone off the board as a pair takes it: face up, numbers kept.
+void Zdejmij(TKamien *k);
+
+// Takes every stone but the listed ones off the board and counts them in
+// LiczbaKamieni, as if the others had been paired away.
 void ZostawTylko(TGlowna &g, std::initializer_list<int> numery);
 
 // Closes the next modal window that opens (victory, name entry, message box),

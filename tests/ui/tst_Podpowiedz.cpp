@@ -1,7 +1,8 @@
 #include "Pomocnicy.h"
 
 #include "game/Piramida.h"
-#include "game/Rozwiazywacz.h"
+#include "model/Gra.h"
+#include "model/Rozwiazywacz.h"
 #include "platform/Blad.h"
 #include "platform/Jezyk.h"
 #include "platform/Przeciaganie.h"
@@ -17,7 +18,8 @@
 #include <memory>
 
 // The solver's winning lines played through the main window's own handlers: a
-// line it calls winning must win the real game, move by move.
+// line it calls winning must win the real game, move by move, and after each move
+// the stones show what the model alone makes of the same line.
 class TestPodpowiedz : public QObject
 {
     Q_OBJECT
@@ -27,13 +29,26 @@ class TestPodpowiedz : public QObject
     TNagrywajacyOdtwarzacz dzwieki;
     QStringList bledy;
     TRozwiazywacz rozwiazywacz;
+    TGra wzor;
 
     void rozloz(const TPozycja &p)
     {
-        for (int n = 1; n <= 28; ++n)
-            Ustaw(g->Kamien(n), p[n].gora, p[n].dol, p[n].odkryty, p[n].obecny);
-        g->LiczbaKamieni = 28;
+        g->UstawPozycje(p);
         g->GraZakonczona = false;
+        wzor.UstawPozycje(p);
+    }
+
+    // The 28 stones against the model played beside the window.
+    void sprawdzKamienie(const QByteArray &ruch)
+    {
+        QVERIFY2(g->Pozycja() == wzor.Pozycja(), ruch);
+        for (int n = 1; n <= 28; ++n) {
+            const TKamien *k = g->Kamien(n);
+            const TStanKamienia &s = wzor.Pozycja()[n];
+            QVERIFY2(k->WartoscGora() == s.gora && k->WartoscDol() == s.dol && k->OdwroconyLiczbami() == s.odkryty
+                         && k->Visible() == s.obecny,
+                     ruch + ' ' + QByteArray::number(n));
+        }
     }
 
     // Plays moves [od, do_) of the line with the handlers a player's clicks and
@@ -62,6 +77,10 @@ class TestPodpowiedz : public QObject
                 QCOMPARE(g->LiczbaKamieni, przed - 2);
                 QVERIFY(!k->Visible() && !cel->Visible());
             }
+            QVERIFY2(wzor.Wykonaj(r), ruch);
+            sprawdzKamienie(ruch);
+            if (QTest::currentTestFailed())
+                return;
         }
     }
 
@@ -115,7 +134,7 @@ private slots:
         TUklad pary = Piramida::PoczatkoweWartosci;
         int wygrane = 0;
         for (int rozdanie = 0; rozdanie < 300; ++rozdanie) {
-            pary = Rozdaj(los, pary);
+            pary = Potasuj(los, pary);
             const TPozycja p = TPozycja::PoRozdaniu(pary);
             const TRozwiazanie r = rozwiazywacz.Rozwiaz(p);
             if (!r.wygrana)
@@ -154,17 +173,16 @@ private slots:
             const int do_ = QTime::currentTime().msecsSinceStartOfDay();
             if (do_ < od)
                 continue; // midnight passed during the deal
-            const TPozycja wOknie = g->Pozycja();
+            TPozycja wOknie;
+            for (int n = 1; n <= 28; ++n) {
+                const TKamien *k = g->Kamien(n);
+                wOknie[n] = {k->WartoscGora(), k->WartoscDol(), k->OdwroconyLiczbami(), k->Visible()};
+            }
             bool znaleziony = false;
             for (int ms = od; ms <= do_ && !znaleziony; ++ms) {
-                std::mt19937 los(static_cast<std::uint32_t>(ms));
-                const TPozycja wzor = TPozycja::PoRozdaniu(Rozdaj(los, przed));
-                bool zgodne = true;
-                for (int n = 1; n <= 28; ++n) {
-                    zgodne = zgodne && wzor[n].gora == wOknie[n].gora && wzor[n].dol == wOknie[n].dol
-                             && wzor[n].odkryty == wOknie[n].odkryty && wzor[n].obecny == wOknie[n].obecny;
-                }
-                znaleziony = zgodne;
+                TGra gra;
+                gra.Rozdaj(static_cast<std::uint32_t>(ms), przed);
+                znaleziony = gra.Pozycja() == wOknie;
             }
             QVERIFY2(znaleziony, qPrintable(QStringLiteral("deal %1, clock %2 to %3 ms").arg(proba).arg(od).arg(do_)));
             QTest::qWait(3);
@@ -273,6 +291,7 @@ private slots:
             const TPozycja p = g->Pozycja();
             const TRozwiazanie r = rozwiazywacz.Rozwiaz(p);
             QVERIFY2(r.wygrana, qPrintable(QString::number(rozdanie)));
+            wzor.UstawPozycje(p);
             dzwieki = {};
             const int wygranePrzed = g->Wygrane;
             zagraj(r.linia, 0, r.linia.size());
