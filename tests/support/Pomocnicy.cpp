@@ -52,6 +52,19 @@ void ZostawTylko(TGlowna &g, std::initializer_list<int> numery)
     g.UstawPozycje(p);
 }
 
+QString Roznice(const TGlowna &g, const TPozycja &p)
+{
+    if (!(g.Pozycja() == p))
+        return QStringLiteral("the game");
+    for (int n = 1; n <= 28; ++n) {
+        const TKamien *k = g.Kamien(n);
+        if (k->WartoscGora() != p[n].gora || k->WartoscDol() != p[n].dol || k->OdwroconyLiczbami() != p[n].odkryty
+            || k->Visible() != p[n].obecny)
+            return QStringLiteral("stone %1").arg(n);
+    }
+    return {};
+}
+
 void ZamknijNastepneOkno(std::function<void(QWidget *)> zanim)
 {
     auto proba = std::make_shared<std::function<void()>>();

@@ -51,19 +51,6 @@ class TestGlownyJakModel : public QObject
         return zgoda && dzwieki.pliki.mid(0, 1) == oczekiwane;
     }
 
-    void sprawdz(const TGra &wzor, const QByteArray &gdzie)
-    {
-        QVERIFY2(g->Pozycja() == wzor.Pozycja(), gdzie);
-        for (int n = 1; n <= 28; ++n) {
-            const TKamien *k = g->Kamien(n);
-            const TStanKamienia &s = wzor.Pozycja()[n];
-            QVERIFY2(k->WartoscGora() == s.gora && k->WartoscDol() == s.dol && k->OdwroconyLiczbami() == s.odkryty
-                         && k->Visible() == s.obecny,
-                     gdzie + " stone " + QByteArray::number(n));
-        }
-        QCOMPARE(g->LiczbaKamieni, wzor.Pozycja().Zostalo());
-    }
-
 private slots:
     void initTestCase()
     {
@@ -121,9 +108,8 @@ private slots:
                 QVERIFY2(wOknie == wModelu, gdzie);
                 ruchy += wModelu;
                 odmowy += !wModelu;
-                sprawdz(wzor, gdzie);
-                if (QTest::currentTestFailed())
-                    return;
+                QVERIFY2(Roznice(*g, wzor.Pozycja()).isEmpty(), gdzie + ' ' + Roznice(*g, wzor.Pozycja()).toLatin1());
+                QVERIFY2(g->LiczbaKamieni == wzor.Pozycja().Zostalo(), gdzie);
             }
             if (Reguly::Wygrana(wzor.Pozycja())) {
                 ++wygrane;

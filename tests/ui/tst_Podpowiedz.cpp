@@ -38,19 +38,6 @@ class TestPodpowiedz : public QObject
         wzor.UstawPozycje(p);
     }
 
-    // The 28 stones against the model played beside the window.
-    void sprawdzKamienie(const QByteArray &ruch)
-    {
-        QVERIFY2(g->Pozycja() == wzor.Pozycja(), ruch);
-        for (int n = 1; n <= 28; ++n) {
-            const TKamien *k = g->Kamien(n);
-            const TStanKamienia &s = wzor.Pozycja()[n];
-            QVERIFY2(k->WartoscGora() == s.gora && k->WartoscDol() == s.dol && k->OdwroconyLiczbami() == s.odkryty
-                         && k->Visible() == s.obecny,
-                     ruch + ' ' + QByteArray::number(n));
-        }
-    }
-
     // Plays moves [od, do_) of the line with the handlers a player's clicks and
     // drags reach; stops at the first move the window refuses.
     void zagraj(const std::vector<TRuch> &linia, std::size_t od, std::size_t do_)
@@ -78,9 +65,7 @@ class TestPodpowiedz : public QObject
                 QVERIFY(!k->Visible() && !cel->Visible());
             }
             QVERIFY2(wzor.Wykonaj(r), ruch);
-            sprawdzKamienie(ruch);
-            if (QTest::currentTestFailed())
-                return;
+            QVERIFY2(Roznice(*g, wzor.Pozycja()).isEmpty(), ruch + ' ' + Roznice(*g, wzor.Pozycja()).toLatin1());
         }
     }
 
