@@ -13,7 +13,7 @@
 #include "Statystyka.h"
 
 #include "game/Piramida.h"
-#include "game/Rozwiazywacz.h"
+#include "model/Rozwiazywacz.h"
 
 #include <chrono>
 #include <cstdint>
@@ -53,7 +53,7 @@ int main(int argc, char **argv)
         std::mt19937 los(std::uint32_t(-1));
         TUklad pary = Piramida::PoczatkoweWartosci;
         for (int i = 0; i < 1000; ++i)
-            rozwiazywacz.Rozwiaz(TPozycja::PoRozdaniu(pary = Rozdaj(los, pary)));
+            rozwiazywacz.Rozwiaz(TPozycja::PoRozdaniu(pary = Potasuj(los, pary)));
     }
 
     std::vector<double> pierwszy(rozdania);
@@ -66,7 +66,7 @@ int main(int argc, char **argv)
         TUklad pary = Piramida::PoczatkoweWartosci;
         for (int i = 0; i < rozdania; ++i) {
             std::mt19937 los(static_cast<std::uint32_t>(i));
-            pary = Rozdaj(los, pary);
+            pary = Potasuj(los, pary);
             const TPozycja p = TPozycja::PoRozdaniu(pary);
             const auto s0 = std::chrono::steady_clock::now();
             const TRozwiazanie r = rozwiazywacz.Rozwiaz(p);

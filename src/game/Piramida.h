@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QPoint>
-
 #include <array>
 
 // The fixed pyramid of 28 stones: rows 1 to 7 from the top, row r holding r
 // stones at places 1 to r. Stone n = r(r - 1)/2 + p is the main window's
-// component named "Kamien" followed by n.
+// component named "Kamien" followed by n. Plain C++, so that the game model and
+// its solver need nothing of Qt.
 namespace Piramida {
 
 inline constexpr int LiczbaKamieni = 28;
@@ -30,9 +29,14 @@ constexpr Miejsce MiejsceKamienia(int numer)
     return {rzad, numer - Numer(rzad, 1) + 1};
 }
 
+struct Punkt {
+    int x;
+    int y;
+};
+
 // Top-left corner in the board's coordinates; each row starts 24 px further
 // left than the one above, so a stone sits centred over its two lower neighbours.
-constexpr QPoint Polozenie(int numer)
+constexpr Punkt Polozenie(int numer)
 {
     const Miejsce m = MiejsceKamienia(numer);
     return {152 - 24 * (m.rzad - 1) + 48 * (m.miejsce - 1), 8 + 56 * (m.rzad - 1)};

@@ -5,9 +5,9 @@
 #include "appearance/WbudowaneTlo.h"
 #include "appearance/Zestaw.h"
 #include "game/Piramida.h"
-#include "game/Reguly.h"
-#include "game/Rozwiazywacz.h"
 #include "game/WbudowaneObrazki.h"
+#include "model/Reguly.h"
+#include "model/Rozwiazywacz.h"
 #include "platform/Blad.h"
 #include "platform/DialogPliku.h"
 #include "platform/FormatCzasu.h"
@@ -38,7 +38,7 @@
 #include <QTime>
 #include <QTimer>
 
-#include <random>
+#include <algorithm>
 
 namespace {
 
@@ -142,11 +142,10 @@ void TGlowna::utworzKamienie()
 {
     for (int n = 1; n <= Piramida::LiczbaKamieni; ++n) {
         auto *k = new TKamien(Plansza);
+        m_kamienie[n - 1] = k;
         k->setObjectName(QStringLiteral("Kamien%1").arg(n));
-        k->move(Piramida::Polozenie(n));
-        k->setOdwroconyLiczbami(false);
-        k->setWartoscGora(Piramida::PoczatkoweWartosci[n - 1].gora);
-        k->setWartoscDol(Piramida::PoczatkoweWartosci[n - 1].dol);
+        const Piramida::Punkt polozenie = Piramida::Polozenie(n);
+        k->move(polozenie.x, polozenie.y);
         k->setGorneObrazki(Gorne);
         k->setDolneObrazki(Dolne);
         k->OnClick = [this](QObject *s) { Kamien1Click(s); };
@@ -158,6 +157,7 @@ void TGlowna::utworzKamienie()
         };
         k->OnDragDrop = [this](QObject *s, QObject *z, int x, int y) { Kamien1DragDrop(s, z, x, y); };
         k->OnEndDrag = [this](QObject *s, QObject *c, int x, int y) { Kamien1EndDrag(s, c, x, y); };
+        pokazKamien(n);
     }
     for (int n = 1; n <= Piramida::LiczbaKamieni; ++n) {
         const Piramida::Sasiedzi s = Piramida::SasiedziKamienia(n);
@@ -262,7 +262,32 @@ void TGlowna::utworzMenu()
 
 TKamien *TGlowna::Kamien(int n) const
 {
-    return Plansza->findChild<TKamien *>(QStringLiteral("Kamien%1").arg(n), Qt::FindDirectChildrenOnly);
+    return n >= 1 && n <= Piramida::LiczbaKamieni ? m_kamienie[n - 1] : nullptr;
+}
+
+int TGlowna::NumerKamienia(const QObject *o) const
+{
+    const auto k = std::find(m_kamienie.begin(), m_kamienie.end(), o);
+    return k == m_kamienie.end() ? 0 : int(k - m_kamienie.begin()) + 1;
+}
+
+// Stone n shows what the game says of it.
+void TGlowna::pokazKamien(int n)
+{
+    const TStanKamienia &s = m_gra.Pozycja()[n];
+    TKamien *k = m_kamienie[n - 1];
+    k->setWartoscGora(s.gora);
+    k->setWartoscDol(s.dol);
+    k->setOdwroconyLiczbami(s.odkryty);
+    k->setVisible(s.obecny);
+}
+
+void TGlowna::UstawPozycje(const TPozycja &pozycja)
+{
+    m_gra.UstawPozycje(pozycja);
+    for (int n = 1; n <= Piramida::LiczbaKamieni; ++n)
+        pokazKamien(n);
+    LiczbaKamieni = pozycja.Zostalo();
 }
 
 void TGlowna::zagraj(int dzwiek)
@@ -276,28 +301,11 @@ void TGlowna::zagraj(int dzwiek)
 void TGlowna::NowaGra()
 {
     LiczbaKamieni = Piramida::LiczbaKamieni;
-    for (int n = 1; n <= Piramida::LiczbaKamieni; ++n) {
-        TKamien *k = Kamien(n);
-        k->setOdwroconyLiczbami(false);
-        k->setVisible(true);
-    }
-
-    // The shuffle itself lives beside the solver, so that both deal alike.
-    std::mt19937 los(std::uint32_t(QTime::currentTime().msecsSinceStartOfDay()));
-    TUklad pary;
+    // Each deal shuffles the one before; the clock seeds it.
+    m_gra.Rozdaj(std::uint32_t(QTime::currentTime().msecsSinceStartOfDay()), m_gra.Pozycja().Uklad(),
+                 TylkoWygrywalne->isChecked() ? m_rozwiazywacz.get() : nullptr);
     for (int n = 1; n <= Piramida::LiczbaKamieni; ++n)
-        pary[n - 1] = {Kamien(n)->WartoscGora(), Kamien(n)->WartoscDol()};
-    // On request, shuffle again until the deal can be won.
-    do
-        pary = Rozdaj(los, pary);
-    while (TylkoWygrywalne->isChecked() && !m_rozwiazywacz->Rozwiaz(TPozycja::PoRozdaniu(pary)).wygrana);
-    for (int n = 1; n <= Piramida::LiczbaKamieni; ++n) {
-        Kamien(n)->setWartoscGora(pary[n - 1].gora);
-        Kamien(n)->setWartoscDol(pary[n - 1].dol);
-    }
-
-    for (int n : Piramida::OdkrytePoRozdaniu)
-        Kamien(n)->setOdwroconyLiczbami(true);
+        pokazKamien(n);
 
     Stan->UstawTekst(0, NapisKamienie + QString::number(Piramida::LiczbaKamieni));
     Stan->UstawTekst(1, PokazujCzas->isChecked() ? NapisCzas + QStringLiteral("0 s.") : QString());
@@ -312,41 +320,36 @@ void TGlowna::NowaGra()
 
 void TGlowna::Kamien1Click(QObject *Sender)
 {
-    auto *k = qobject_cast<TKamien *>(Sender);
-    if (!k || k->OdwroconyLiczbami())
-        return;
-    if (Reguly::MoznaOdwrocic(*k)) {
-        k->setOdwroconyLiczbami(true);
+    const int n = NumerKamienia(Sender);
+    if (m_gra.Odwroc(n)) {
+        pokazKamien(n);
         zagraj(dzClick);
     }
 }
 
 void TGlowna::Kamien1MouseDown(QObject *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers, int, int)
 {
-    auto *k = qobject_cast<TKamien *>(Sender);
-    if (k && k->OdwroconyLiczbami() && k->Visible() && Button == Qt::LeftButton) {
-        k->BeginDrag();
+    const int n = NumerKamienia(Sender);
+    if (Button == Qt::LeftButton && Reguly::MoznaPodniesc(m_gra.Pozycja(), n)) {
+        Kamien(n)->BeginDrag();
         zagraj(dzDrag);
     }
 }
 
 void TGlowna::Kamien1DragOver(QObject *Sender, QObject *Source, int, int, TStanPrzeciagania, bool &Accept)
 {
-    auto *cel = qobject_cast<TKamien *>(Sender);
-    auto *zrodlo = qobject_cast<TKamien *>(Source);
-    Accept = zrodlo && cel && cel->Visible() && Reguly::DajaDwanascie(*zrodlo, *cel) && cel != zrodlo
-             && cel->OdwroconyLiczbami();
+    Accept = Reguly::MoznaPolozyc(m_gra.Pozycja(), NumerKamienia(Source), NumerKamienia(Sender));
 }
 
 void TGlowna::Kamien1DragDrop(QObject *Sender, QObject *Source, int, int)
 {
-    auto *cel = qobject_cast<TKamien *>(Sender);
-    auto *zrodlo = qobject_cast<TKamien *>(Source);
-    if (!cel || !zrodlo)
+    const int cel = NumerKamienia(Sender);
+    const int zrodlo = NumerKamienia(Source);
+    if (!m_gra.Zdejmij(zrodlo, cel))
         return;
-    zrodlo->setVisible(false);
-    cel->setVisible(false);
-    LiczbaKamieni -= 2;
+    pokazKamien(zrodlo);
+    pokazKamien(cel);
+    LiczbaKamieni = m_gra.Pozycja().Zostalo();
     Stan->UstawTekst(0, NapisKamienie + QString::number(LiczbaKamieni));
     zagraj(dzDrop);
     SprawdzWygrana();
@@ -680,21 +683,11 @@ void TGlowna::Informacje1Click()
 }
 // --- Hint ------------------------------------------------------------------------------
 
-TPozycja TGlowna::Pozycja() const
-{
-    TPozycja pozycja;
-    for (int n = 1; n <= Piramida::LiczbaKamieni; ++n) {
-        const TKamien *k = Kamien(n);
-        pozycja[n] = {k->WartoscGora(), k->WartoscDol(), k->OdwroconyLiczbami(), k->Visible()};
-    }
-    return pozycja;
-}
-
 void TGlowna::Podpowiedz1Click()
 {
-    if (LiczbaKamieni == 0)
+    if (Reguly::Wygrana(m_gra.Pozycja()))
         return;
-    const TRozwiazanie rozwiazanie = m_rozwiazywacz->Rozwiaz(Pozycja());
+    const TRozwiazanie rozwiazanie = m_rozwiazywacz->Rozwiaz(m_gra.Pozycja());
     if (!rozwiazanie.wygrana || rozwiazanie.linia.empty()) {
         QMessageBox::information(this, QStringLiteral("Zebrulka"), Tekst(grySieNieWygra));
         return;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "game/Kamien.h"
-#include "game/Rozwiazywacz.h"
+#include "game/Piramida.h"
+#include "model/Gra.h"
+#include "model/Rozwiazywacz.h"
 #include "platform/Napisy.h"
 #include "ui/Dzwiek.h"
 
@@ -9,6 +11,7 @@
 #include <QSet>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -27,8 +30,9 @@ class TZwycieska;
 class TRekordowa;
 class TInformacyjna;
 
-// The main window: the pyramid on its background, the status bar, the menu, the
-// two clocks, and the game itself, whose rules are this window's handlers.
+// The main window: the pyramid on its background, the status bar, the menu and the
+// two clocks. Its stone handlers ask the game model and show its answer on the 28
+// stones, with the sounds, counters and texts that go with it.
 class TGlowna : public QMainWindow
 {
     Q_OBJECT
@@ -76,8 +80,10 @@ public:
     TDialogPliku *DialogTla = nullptr;
     QTimer *MierzenieGodzin = nullptr;
 
-    // Stone n (1 to 28), found by its name as the rules address it.
+    // Stone n (1 to 28); each is also found by its name, "Kamien" and n.
     TKamien *Kamien(int n) const;
+    // The number of a stone of this board, 0 for anything else.
+    int NumerKamienia(const QObject *o) const;
 
     // The stone handlers, shared by all 28 stones.
     void Kamien1Click(QObject *Sender);
@@ -117,8 +123,11 @@ public:
     // The window's texts in both languages.
     static std::span<const TNapis> Napisy();
 
-    // The board as the solver sees it.
-    TPozycja Pozycja() const;
+    // The game the stones show.
+    const TGra &Gra() const { return m_gra; }
+    const TPozycja &Pozycja() const { return m_gra.Pozycja(); }
+    // Lays a position out on the stones, with no moves behind it, and counts them.
+    void UstawPozycje(const TPozycja &pozycja);
     // Rings the given stones for a moment.
     void OznaczKamienie(const QList<int> &numery);
 
@@ -168,12 +177,15 @@ private:
     void zagraj(int dzwiek);
     void pokazZwyciestwo();
     void utworzZnaczniki();
+    void pokazKamien(int n);
 
     TFormatCzasu *m_formatCzasu = nullptr;
     // Hiding fell back to minimising: restoring the window brings the game back.
     bool m_zminimalizowanyZamiastUkrycia = false;
     bool m_wysrodkowany = false;
 
+    TGra m_gra;
+    std::array<TKamien *, Piramida::LiczbaKamieni> m_kamienie{};
     std::unique_ptr<TRozwiazywacz> m_rozwiazywacz;
     QList<QWidget *> m_znaczniki;
     QTimer *m_gasnieZnacznikow = nullptr;

@@ -7,6 +7,15 @@
 
 using namespace Piramida;
 
+namespace {
+
+QPoint naPlanszy(int numer)
+{
+    return {Polozenie(numer).x, Polozenie(numer).y};
+}
+
+} // namespace
+
 class TestPiramida : public QObject
 {
     Q_OBJECT
@@ -28,17 +37,17 @@ private slots:
     {
         QFETCH(int, numer);
         QFETCH(QPoint, polozenie);
-        QCOMPARE(Polozenie(numer), polozenie);
+        QCOMPARE(naPlanszy(numer), polozenie);
     }
 
     void kamienieNieZachodzaNaSiebieIMieszczaSie()
     {
         QRect calosc;
         for (int a = 1; a <= LiczbaKamieni; ++a) {
-            const QRect ra(Polozenie(a), QSize(30, 48));
+            const QRect ra(naPlanszy(a), QSize(30, 48));
             calosc |= ra;
             for (int b = a + 1; b <= LiczbaKamieni; ++b)
-                QVERIFY2(!ra.intersects(QRect(Polozenie(b), QSize(30, 48))),
+                QVERIFY2(!ra.intersects(QRect(naPlanszy(b), QSize(30, 48))),
                          qPrintable(QString("%1 %2").arg(a).arg(b)));
         }
         QCOMPARE(calosc, QRect(QPoint(8, 8), QPoint(325, 391)));

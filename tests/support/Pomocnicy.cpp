@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -32,19 +33,36 @@ std::unique_ptr<TGlowna> RozdanaGlowna(TNagrywajacyOdtwarzacz &dzwieki)
 
 void Ustaw(TKamien *k, int gora, int dol, bool odkryty, bool widoczny)
 {
-    k->setWartoscGora(gora);
-    k->setWartoscDol(dol);
-    k->setOdwroconyLiczbami(odkryty);
-    k->setVisible(widoczny);
+    auto *g = qobject_cast<TGlowna *>(k->window());
+    TPozycja p = g->Pozycja();
+    p[g->NumerKamienia(k)] = {gora, dol, odkryty, widoczny};
+    g->UstawPozycje(p);
+}
+
+void Zdejmij(TKamien *k)
+{
+    Ustaw(k, k->WartoscGora(), k->WartoscDol(), true, false);
 }
 
 void ZostawTylko(TGlowna &g, std::initializer_list<int> numery)
 {
+    TPozycja p = g.Pozycja();
     for (int n = 1; n <= 28; ++n)
-        Ustaw(g.Kamien(n), g.Kamien(n)->WartoscGora(), g.Kamien(n)->WartoscDol(), true, false);
-    for (int n : numery)
-        g.Kamien(n)->setVisible(true);
-    g.LiczbaKamieni = int(numery.size());
+        p[n] = {p[n].gora, p[n].dol, true, std::find(numery.begin(), numery.end(), n) != numery.end()};
+    g.UstawPozycje(p);
+}
+
+QString Roznice(const TGlowna &g, const TPozycja &p)
+{
+    if (!(g.Pozycja() == p))
+        return QStringLiteral("the game");
+    for (int n = 1; n <= 28; ++n) {
+        const TKamien *k = g.Kamien(n);
+        if (k->WartoscGora() != p[n].gora || k->WartoscDol() != p[n].dol || k->OdwroconyLiczbami() != p[n].odkryty
+            || k->Visible() != p[n].obecny)
+            return QStringLiteral("stone %1").arg(n);
+    }
+    return {};
 }
 
 void ZamknijNastepneOkno(std::function<void(QWidget *)> zanim)

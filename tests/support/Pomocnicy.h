@@ -13,6 +13,7 @@ class QWidget;
 
 class TGlowna;
 class TKamien;
+struct TPozycja;
 
 // Remembers which sound files the game asked for, by file name, in order.
 class TNagrywajacyOdtwarzacz : public TOdtwarzacz
@@ -28,12 +29,20 @@ public:
 // dealt and nothing recorded yet.
 std::unique_ptr<TGlowna> RozdanaGlowna(TNagrywajacyOdtwarzacz &dzwieki);
 
-// Gives a stone numbers and a state in one line.
+// Gives a stone of a main window numbers and a state in one line, in the game
+// and on the board.
 void Ustaw(TKamien *k, int gora, int dol, bool odkryty = true, bool widoczny = true);
 
-// Hides every stone but the listed ones and counts them in LiczbaKamieni, as if
-// the others had been paired away.
+// Takes a stone off the board as a pair takes it: face up, numbers kept.
+void Zdejmij(TKamien *k);
+
+// Takes every stone but the listed ones off the board and counts them in
+// LiczbaKamieni, as if the others had been paired away.
 void ZostawTylko(TGlowna &g, std::initializer_list<int> numery);
+
+// Where the window's game or its 28 stones differ from the position ("stone 5"),
+// empty when the window shows exactly that position.
+QString Roznice(const TGlowna &g, const TPozycja &p);
 
 // Closes the next modal window that opens (victory, name entry, message box),
 // pressing its OK or close button, after an optional action on it.

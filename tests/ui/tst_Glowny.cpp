@@ -79,7 +79,7 @@ private slots:
             QCOMPARE(g->Stan->ProstokatPanelu(i), QRect(112 * i, 2, 110, 17));
         for (int n = 1; n <= 28; ++n) {
             QCOMPARE(g->Kamien(n)->objectName(), QStringLiteral("Kamien%1").arg(n));
-            QCOMPARE(g->Kamien(n)->geometry(), QRect(Piramida::Polozenie(n), QSize(30, 48)));
+            QCOMPARE(g->Kamien(n)->geometry(), QRect(Piramida::Polozenie(n).x, Piramida::Polozenie(n).y, 30, 48));
         }
         QVERIFY(!g->findChild<TKamien *>(QStringLiteral("Kamien29")));
         QVERIFY(!(g->windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -128,7 +128,7 @@ private slots:
         QFETCH(int, przegraneWiecej);
         if (zanim == 1)
             g->GraZakonczona = true;
-        g->Kamien(5)->setVisible(false);
+        Zdejmij(g->Kamien(5));
         g->Sekundy = 17;
         const auto przed = pary(*g);
         const int wszystkie = g->Wszystkie;
@@ -187,7 +187,7 @@ private slots:
         QFETCH(QList<int>, usuniete);
         QFETCH(bool, odwrocony);
         for (int n : usuniete)
-            g->Kamien(n)->setVisible(false);
+            Zdejmij(g->Kamien(n));
         QTest::mouseClick(okno(), Qt::LeftButton, {}, srodek(kamien));
         QCOMPARE(g->Kamien(kamien)->OdwroconyLiczbami(), odwrocony);
         QCOMPARE(dzwieki.pliki, odwrocony ? QStringList{"click.wav"} : QStringList{});
@@ -366,11 +366,11 @@ private slots:
         QTest::mouseMove(okno(), srodek(28));
         QTest::mouseRelease(okno(), Qt::LeftButton, {}, srodek(28));
         QCOMPARE(g->LiczbaKamieni, 26);
-        g->Kamien(21)->setVisible(false);
-        g->Kamien(27)->setVisible(false);
+        Zdejmij(g->Kamien(21));
+        Zdejmij(g->Kamien(27));
         // Kamien21's lower side is free now... it was face down: turn it by a click.
         Ustaw(g->Kamien(15), 6, 3, false);
-        g->Kamien(20)->setVisible(false);
+        Zdejmij(g->Kamien(20));
         QTest::mouseClick(okno(), Qt::LeftButton, {}, srodek(15));
         QVERIFY(g->Kamien(15)->OdwroconyLiczbami());
         QVERIFY(dzwieki.pliki.isEmpty());

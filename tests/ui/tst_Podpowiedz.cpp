@@ -1,9 +1,12 @@
 #include "Pomocnicy.h"
 
 #include "game/Piramida.h"
-#include "game/Rozwiazywacz.h"
+#include "model/Gra.h"
+#include "model/Reguly.h"
+#include "model/Rozwiazywacz.h"
 #include "platform/Blad.h"
 #include "platform/Jezyk.h"
+#include "platform/PasekStanu.h"
 #include "platform/Przeciaganie.h"
 #include "ui/Glowny.h"
 
@@ -15,9 +18,13 @@
 
 #include <algorithm>
 #include <memory>
+#include <random>
 
-// The solver's winning lines played through the main window's own handlers: a
-// line it calls winning must win the real game, move by move.
+// Games played through the main window's own stone handlers, as clicks and drops
+// reach them. A line the solver calls winning must win the real game, move by
+// move; random games of a few hundred seeded deals, lost ones too, with moves the
+// rules allow and clicks and drops anywhere else, get the answers the model alone
+// gives. After each move the stones show the model's position.
 class TestPodpowiedz : public QObject
 {
     Q_OBJECT
@@ -27,13 +34,13 @@ class TestPodpowiedz : public QObject
     TNagrywajacyOdtwarzacz dzwieki;
     QStringList bledy;
     TRozwiazywacz rozwiazywacz;
+    TGra wzor;
 
     void rozloz(const TPozycja &p)
     {
-        for (int n = 1; n <= 28; ++n)
-            Ustaw(g->Kamien(n), p[n].gora, p[n].dol, p[n].odkryty, p[n].obecny);
-        g->LiczbaKamieni = 28;
+        g->UstawPozycje(p);
         g->GraZakonczona = false;
+        wzor.UstawPozycje(p);
     }
 
     // Plays moves [od, do_) of the line with the handlers a player's clicks and
@@ -62,7 +69,34 @@ class TestPodpowiedz : public QObject
                 QCOMPARE(g->LiczbaKamieni, przed - 2);
                 QVERIFY(!k->Visible() && !cel->Visible());
             }
+            QVERIFY2(wzor.Wykonaj(r), ruch);
+            QVERIFY2(Roznice(*g, wzor.Pozycja()).isEmpty(), ruch + ' ' + Roznice(*g, wzor.Pozycja()).toLatin1());
         }
+    }
+
+    // Clicks stone n; true when the window turned it.
+    bool kliknij(int n)
+    {
+        const bool przed = g->Kamien(n)->OdwroconyLiczbami();
+        dzwieki = {};
+        g->Kamien1Click(g->Kamien(n));
+        const bool odwrocony = !przed && g->Kamien(n)->OdwroconyLiczbami();
+        return odwrocony && dzwieki.pliki == QStringList{"click.wav"};
+    }
+
+    // Drops stone a on stone b as the drag machinery does; true when the pair went.
+    bool upusc(int a, int b)
+    {
+        TKamien *zrodlo = g->Kamien(a);
+        TKamien *cel = g->Kamien(b);
+        dzwieki = {};
+        bool zgoda = false;
+        g->Kamien1DragOver(cel, zrodlo, 0, 0, TStanPrzeciagania::dsDragMove, zgoda);
+        if (zgoda)
+            g->Kamien1DragDrop(cel, zrodlo, 0, 0);
+        g->Kamien1EndDrag(zrodlo, zgoda ? cel : nullptr, 0, 0);
+        const QStringList oczekiwane = zgoda ? QStringList{"drop.wav"} : QStringList{"error.wav"};
+        return zgoda && dzwieki.pliki.mid(0, 1) == oczekiwane;
     }
 
     void sprawdzWygrana(int wygranePrzed)
@@ -115,7 +149,7 @@ private slots:
         TUklad pary = Piramida::PoczatkoweWartosci;
         int wygrane = 0;
         for (int rozdanie = 0; rozdanie < 300; ++rozdanie) {
-            pary = Rozdaj(los, pary);
+            pary = Potasuj(los, pary);
             const TPozycja p = TPozycja::PoRozdaniu(pary);
             const TRozwiazanie r = rozwiazywacz.Rozwiaz(p);
             if (!r.wygrana)
@@ -154,21 +188,71 @@ private slots:
             const int do_ = QTime::currentTime().msecsSinceStartOfDay();
             if (do_ < od)
                 continue; // midnight passed during the deal
-            const TPozycja wOknie = g->Pozycja();
+            TPozycja wOknie;
+            for (int n = 1; n <= 28; ++n) {
+                const TKamien *k = g->Kamien(n);
+                wOknie[n] = {k->WartoscGora(), k->WartoscDol(), k->OdwroconyLiczbami(), k->Visible()};
+            }
             bool znaleziony = false;
             for (int ms = od; ms <= do_ && !znaleziony; ++ms) {
-                std::mt19937 los(static_cast<std::uint32_t>(ms));
-                const TPozycja wzor = TPozycja::PoRozdaniu(Rozdaj(los, przed));
-                bool zgodne = true;
-                for (int n = 1; n <= 28; ++n) {
-                    zgodne = zgodne && wzor[n].gora == wOknie[n].gora && wzor[n].dol == wOknie[n].dol
-                             && wzor[n].odkryty == wOknie[n].odkryty && wzor[n].obecny == wOknie[n].obecny;
-                }
-                znaleziony = zgodne;
+                TGra gra;
+                gra.Rozdaj(static_cast<std::uint32_t>(ms), przed);
+                znaleziony = gra.Pozycja() == wOknie;
             }
             QVERIFY2(znaleziony, qPrintable(QStringLiteral("deal %1, clock %2 to %3 ms").arg(proba).arg(od).arg(do_)));
             QTest::qWait(3);
         }
+    }
+
+    void gryZgodneZModelem()
+    {
+        std::mt19937 los(31337);
+        int ruchy = 0;
+        int odmowy = 0;
+        int wygrane = 0;
+        for (std::uint32_t rozdanie = 0; rozdanie < 300; ++rozdanie) {
+            TGra wzor;
+            wzor.Rozdaj(rozdanie, wzor.Pozycja().Uklad());
+            g->UstawPozycje(wzor.Pozycja());
+            g->GraZakonczona = false;
+            for (int krok = 0;; ++krok) {
+                const QByteArray gdzie = "deal " + QByteArray::number(rozdanie) + " step " + QByteArray::number(krok);
+                std::vector<TRuch> dozwolone;
+                for (int a = 1; a <= 28; ++a) {
+                    if (Reguly::MoznaOdwrocic(wzor.Pozycja(), a))
+                        dozwolone.push_back({TRuch::Odwroc, a, 0});
+                    for (int b = 1; b <= 28; ++b)
+                        if (Reguly::MoznaPolozyc(wzor.Pozycja(), a, b))
+                            dozwolone.push_back({TRuch::Para, a, b});
+                }
+                if (dozwolone.empty())
+                    break;
+                // Mostly a move the rules allow, now and then a click or a drop on
+                // any stone at all.
+                TRuch ruch;
+                if (std::uniform_int_distribution<int>(0, 3)(los) > 0) {
+                    ruch = dozwolone[std::uniform_int_distribution<std::size_t>(0, dozwolone.size() - 1)(los)];
+                } else {
+                    std::uniform_int_distribution<int> kamien(1, 28);
+                    ruch = {kamien(los) % 2 ? TRuch::Odwroc : TRuch::Para, kamien(los), kamien(los)};
+                }
+                const bool wModelu = wzor.Wykonaj(ruch);
+                const bool wOknie = ruch.rodzaj == TRuch::Odwroc ? kliknij(ruch.kamien) : upusc(ruch.kamien, ruch.cel);
+                QVERIFY2(wOknie == wModelu, gdzie);
+                ruchy += wModelu;
+                odmowy += !wModelu;
+                QVERIFY2(Roznice(*g, wzor.Pozycja()).isEmpty(), gdzie + ' ' + Roznice(*g, wzor.Pozycja()).toLatin1());
+                QVERIFY2(g->LiczbaKamieni == wzor.Pozycja().Zostalo(), gdzie);
+            }
+            if (Reguly::Wygrana(wzor.Pozycja())) {
+                ++wygrane;
+                QVERIFY(g->GraZakonczona);
+                QCOMPARE(g->Stan->Tekst(0), QStringLiteral("Kamienie: 0"));
+            }
+        }
+        // Both kinds of answer, and a few games played out to the win.
+        QVERIFY2(ruchy > 2000 && odmowy > 500 && wygrane > 10,
+                 qPrintable(QStringLiteral("%1 moves, %2 refused, %3 won").arg(ruchy).arg(odmowy).arg(wygrane)));
     }
 
     // --- The hint -------------------------------------------------------------
@@ -273,6 +357,7 @@ private slots:
             const TPozycja p = g->Pozycja();
             const TRozwiazanie r = rozwiazywacz.Rozwiaz(p);
             QVERIFY2(r.wygrana, qPrintable(QString::number(rozdanie)));
+            wzor.UstawPozycje(p);
             dzwieki = {};
             const int wygranePrzed = g->Wygrane;
             zagraj(r.linia, 0, r.linia.size());

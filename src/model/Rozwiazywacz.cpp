@@ -1,4 +1,6 @@
-#include "game/Rozwiazywacz.h"
+#include "model/Rozwiazywacz.h"
+
+#include "model/Reguly.h"
 
 #include <algorithm>
 #include <bit>
@@ -7,9 +9,19 @@ namespace {
 
 using Piramida::LiczbaKamieni;
 
-// The four numbers of a pair; the rules' own constant lives beside the stone
-// control, which the solver must not pull in.
-constexpr int SumaPary = 12;
+using Reguly::SumaPary;
+
+// Stones pair by classes of sums s and 12 - s below: that holds only while the
+// pair rule asks for nothing but the two sums.
+constexpr bool ParyWedlugSum()
+{
+    for (int s = 0; s <= SumaPary; ++s)
+        for (int t = 0; t <= SumaPary; ++t)
+            if (Reguly::Dopelniaja(s, t) != (t == SumaPary - s))
+                return false;
+    return true;
+}
+static_assert(ParyWedlugSum());
 
 constexpr std::uint32_t Bit(int n)
 {
@@ -18,25 +30,55 @@ constexpr std::uint32_t Bit(int n)
 
 constexpr std::uint32_t Wszystkie = (std::uint32_t(1) << LiczbaKamieni) - 1;
 
-// Bits of each stone's upper and of its lower neighbours; a missing neighbour
-// adds no bit, so it counts as gone from the start.
-struct Strony {
-    std::array<std::uint32_t, LiczbaKamieni> gorna{};
-    std::array<std::uint32_t, LiczbaKamieni> dolna{};
-};
+// A set no search reaches: the stones use the low 28 bits only.
+constexpr std::uint32_t Nigdy = std::uint32_t(1) << 31;
 
-constexpr Strony PoliczStrony()
+// For each stone, the sets of its neighbours whose removal lets it turn, as bit
+// masks: the turn rule asked about every set of its neighbours gone, keeping the
+// smallest sets (the rule only ever frees more as more is gone). A stone without
+// neighbours on a side is free from the start: its mask is empty. Two masks
+// suffice for a rule of two sides; unused ones can never be met.
+using Zwalniajace = std::array<std::array<std::uint32_t, 2>, LiczbaKamieni>;
+
+constexpr Zwalniajace PoliczZwalniajace()
 {
-    Strony s;
+    Zwalniajace z{};
     for (int n = 1; n <= LiczbaKamieni; ++n) {
-        const Piramida::Sasiedzi z = Piramida::SasiedziKamienia(n);
-        s.gorna[n - 1] = (z.gornyLewy ? Bit(z.gornyLewy) : 0) | (z.gornyPrawy ? Bit(z.gornyPrawy) : 0);
-        s.dolna[n - 1] = (z.dolnyLewy ? Bit(z.dolnyLewy) : 0) | (z.dolnyPrawy ? Bit(z.dolnyPrawy) : 0);
+        const Piramida::Sasiedzi s = Piramida::SasiedziKamienia(n);
+        std::array<std::uint32_t, 4> bity{};
+        int ile = 0;
+        for (int m : {s.gornyLewy, s.gornyPrawy, s.dolnyLewy, s.dolnyPrawy})
+            if (m)
+                bity[ile++] = Bit(m);
+        int zapisane = 0;
+        z[n - 1] = {Nigdy, Nigdy};
+        // Smaller sets first, so that a set found later and holding one already
+        // kept is not the smallest.
+        for (int rozmiar = 0; rozmiar <= ile; ++rozmiar) {
+            for (unsigned wybor = 0; wybor < (1u << ile); ++wybor) {
+                if (std::popcount(wybor) != rozmiar)
+                    continue;
+                std::uint32_t maska = 0;
+                for (int i = 0; i < ile; ++i)
+                    if (wybor & (1u << i))
+                        maska |= bity[i];
+                if (!Reguly::SasiedziPozwalajaOdwrocic(n, [maska](int m) { return (maska & Bit(m)) != 0; }))
+                    continue;
+                bool wieksza = false;
+                for (int k = 0; k < zapisane; ++k)
+                    wieksza = wieksza || (z[n - 1][k] & ~maska) == 0;
+                if (wieksza)
+                    continue;
+                if (zapisane == 2)
+                    throw "the turn rule frees a stone in more than two ways";
+                z[n - 1][zapisane++] = maska;
+            }
+        }
     }
-    return s;
+    return z;
 }
 
-constexpr Strony StronyKamieni = PoliczStrony();
+constexpr Zwalniajace ZwalniajaceKamienie = PoliczZwalniajace();
 
 // A stone's number from its bit, 1 to 28.
 int Numer(std::uint32_t bit)
@@ -51,27 +93,6 @@ std::size_t Mieszaj(std::uint32_t usuniete)
 }
 
 } // namespace
-
-TUklad Rozdaj(std::mt19937 &los, TUklad pary)
-{
-    std::uniform_int_distribution<int> numer(1, LiczbaKamieni);
-    for (int i = 0; i < 100; ++i) {
-        const int a = numer(los);
-        const int b = numer(los);
-        std::swap(pary[a - 1], pary[b - 1]);
-    }
-    return pary;
-}
-
-TPozycja TPozycja::PoRozdaniu(const TUklad &pary)
-{
-    TPozycja p;
-    for (int n = 1; n <= LiczbaKamieni; ++n)
-        p[n] = {pary[n - 1].gora, pary[n - 1].dol, false, true};
-    for (int n : Piramida::OdkrytePoRozdaniu)
-        p[n].odkryty = true;
-    return p;
-}
 
 TRozwiazanie TRozwiazywacz::Rozwiaz(const TPozycja &pozycja)
 {
@@ -138,7 +159,7 @@ std::uint32_t TRozwiazywacz::odkryte(std::uint32_t usuniete) const
 {
     std::uint32_t wynik = m_odkrytePoczatkowo;
     for (int i = 0; i < LiczbaKamieni; ++i) {
-        if (!(StronyKamieni.gorna[i] & ~usuniete) || !(StronyKamieni.dolna[i] & ~usuniete))
+        if (!(ZwalniajaceKamienie[i][0] & ~usuniete) || !(ZwalniajaceKamienie[i][1] & ~usuniete))
             wynik |= std::uint32_t(1) << i;
     }
     return wynik & ~usuniete;

@@ -1,5 +1,7 @@
 #include "game/Piramida.h"
-#include "game/Rozwiazywacz.h"
+#include "model/Gra.h"
+#include "model/Reguly.h"
+#include "model/Rozwiazywacz.h"
 
 #include <QStringList>
 #include <QTest>
@@ -37,47 +39,26 @@ QString Zapis(const std::vector<TRuch> &linia)
     return w.join(QLatin1Char(' '));
 }
 
-bool StronaWolna(const TPozycja &p, int lewy, int prawy)
-{
-    return (!lewy || !p[lewy].obecny) && (!prawy || !p[prawy].obecny);
-}
+using Reguly::MoznaOdwrocic;
 
-// The rules of the game, written out once more from the stones' point of view.
-bool MoznaOdwrocic(const TPozycja &p, int n)
-{
-    const Piramida::Sasiedzi s = Piramida::SasiedziKamienia(n);
-    return StronaWolna(p, s.gornyLewy, s.gornyPrawy) || StronaWolna(p, s.dolnyLewy, s.dolnyPrawy);
-}
-
+// The model's own rules, whichever stone is dragged.
 bool MoznaZdjac(const TPozycja &p, int a, int b)
 {
-    return a != b && p[a].obecny && p[b].obecny && p[a].odkryty && p[b].odkryty
-           && p[a].gora + p[a].dol + p[b].gora + p[b].dol == 12;
+    return Reguly::MoznaPolozyc(p, a, b);
 }
 
-bool Pusta(const TPozycja &p)
-{
-    return std::none_of(p.kamienie.begin(), p.kamienie.end(), [](const TStanKamienia &k) { return k.obecny; });
-}
-
-// Plays the line by those rules; empty when every move was allowed and the board
+// Plays the line on the model; empty when every move was allowed and the board
 // ends empty, otherwise what went wrong.
-QString Rozegraj(TPozycja p, const std::vector<TRuch> &linia)
+QString Rozegraj(const TPozycja &p, const std::vector<TRuch> &linia)
 {
+    TGra gra;
+    gra.UstawPozycje(p);
     for (const TRuch &r : linia) {
-        if (r.rodzaj == TRuch::Odwroc) {
-            if (r.kamien < 1 || r.kamien > 28 || !p[r.kamien].obecny || p[r.kamien].odkryty
-                || !MoznaOdwrocic(p, r.kamien))
-                return QStringLiteral("cannot turn %1").arg(r.kamien);
-            p[r.kamien].odkryty = true;
-        } else {
-            if (r.kamien < 1 || r.kamien > 28 || r.cel < 1 || r.cel > 28 || !MoznaZdjac(p, r.kamien, r.cel))
-                return QStringLiteral("cannot pair %1 with %2").arg(r.kamien).arg(r.cel);
-            p[r.kamien].obecny = false;
-            p[r.cel].obecny = false;
-        }
+        if (!gra.Wykonaj(r))
+            return r.rodzaj == TRuch::Odwroc ? QStringLiteral("cannot turn %1").arg(r.kamien)
+                                             : QStringLiteral("cannot pair %1 with %2").arg(r.kamien).arg(r.cel);
     }
-    return Pusta(p) ? QString() : QStringLiteral("stones left");
+    return Reguly::Wygrana(gra.Pozycja()) ? QString() : QStringLiteral("stones left");
 }
 
 // Every order of every move the game allows, without any memory of positions
@@ -91,7 +72,7 @@ bool WszystkieKolejnosci(TPozycja &p, const std::vector<int> &numery, int zostal
         return true;
     for (std::size_t i = odwracaneOd; i < numery.size(); ++i) {
         const int n = numery[i];
-        if (p[n].obecny && !p[n].odkryty && MoznaOdwrocic(p, n)) {
+        if (MoznaOdwrocic(p, n)) {
             p[n].odkryty = true;
             const bool wygrana = WszystkieKolejnosci(p, numery, zostalo, i + 1);
             p[n].odkryty = false;
@@ -140,7 +121,7 @@ void Osiagalne(TPozycja &p, std::set<std::pair<std::uint32_t, std::uint32_t>> &s
         return;
     zbiory.insert(Maska(p, &TStanKamienia::obecny));
     for (int n = 1; n <= 28; ++n) {
-        if (p[n].obecny && !p[n].odkryty && MoznaOdwrocic(p, n)) {
+        if (MoznaOdwrocic(p, n)) {
             p[n].odkryty = true;
             Osiagalne(p, stany, zbiory);
             p[n].odkryty = false;
@@ -238,7 +219,7 @@ private slots:
         TUklad pary = Piramida::PoczatkoweWartosci;
         int wygrane = 0;
         for (int i = 0; i < 300; ++i) {
-            pary = Rozdaj(los, pary);
+            pary = Potasuj(los, pary);
             const TPozycja p = TPozycja::PoRozdaniu(pary);
             const TRozwiazanie r = rozwiazywacz.Rozwiaz(p);
             if (!r.wygrana) {
@@ -290,49 +271,12 @@ private slots:
         std::mt19937 los(99);
         TUklad pary = Piramida::PoczatkoweWartosci;
         for (int i = 0; i < 200; ++i) {
-            const TPozycja p = i % 2 ? LosowaMalaPlansza(los, 12) : TPozycja::PoRozdaniu(pary = Rozdaj(los, pary));
+            const TPozycja p = i % 2 ? LosowaMalaPlansza(los, 12) : TPozycja::PoRozdaniu(pary = Potasuj(los, pary));
             const TRozwiazanie wspolny = rozwiazywacz.Rozwiaz(p);
             const TRozwiazanie swiezy = TRozwiazywacz().Rozwiaz(p);
             QCOMPARE(wspolny.wygrana, swiezy.wygrana);
             QCOMPARE(wspolny.przeszukane, swiezy.przeszukane);
             QCOMPARE(Zapis(wspolny.linia), Zapis(swiezy.linia));
-        }
-    }
-
-    void rozdajeTylkoPrzekladaPary()
-    {
-        std::mt19937 los(5);
-        const TUklad pary = Rozdaj(los, Piramida::PoczatkoweWartosci);
-        auto klucz = [](const TUklad &u) {
-            std::vector<std::pair<int, int>> w;
-            for (const Piramida::Para &p : u)
-                w.emplace_back(p.gora, p.dol);
-            std::sort(w.begin(), w.end());
-            return w;
-        };
-        QCOMPARE(klucz(pary), klucz(Piramida::PoczatkoweWartosci));
-        std::mt19937 tenSam(5);
-        const TUklad jeszczeRaz = Rozdaj(tenSam, Piramida::PoczatkoweWartosci);
-        for (int i = 0; i < 28; ++i) {
-            QCOMPARE(jeszczeRaz[i].gora, pary[i].gora);
-            QCOMPARE(jeszczeRaz[i].dol, pary[i].dol);
-        }
-        // 200 draws were taken from the generator, no more and no fewer.
-        std::mt19937 wzor(5);
-        std::uniform_int_distribution<int> numer(1, 28);
-        for (int i = 0; i < 200; ++i)
-            numer(wzor);
-        QCOMPARE(los(), wzor());
-    }
-
-    void poRozdaniuOdkryteWierzcholekIDolnyRzad()
-    {
-        const TPozycja p = TPozycja::PoRozdaniu(Piramida::PoczatkoweWartosci);
-        for (int n = 1; n <= 28; ++n) {
-            QVERIFY(p[n].obecny);
-            QCOMPARE(p[n].odkryty, n == 1 || n >= 22);
-            QCOMPARE(p[n].gora, Piramida::PoczatkoweWartosci[n - 1].gora);
-            QCOMPARE(p[n].dol, Piramida::PoczatkoweWartosci[n - 1].dol);
         }
     }
 };

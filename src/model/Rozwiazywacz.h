@@ -1,48 +1,12 @@
 #pragma once
 
 #include "game/Piramida.h"
+#include "model/Pozycja.h"
+#include "model/Ruch.h"
 
 #include <array>
 #include <cstdint>
-#include <random>
 #include <vector>
-
-// The shuffle of a deal: 100 exchanges of the (top, bottom) pairs of stones a and
-// b, each drawn uniformly from 1 to 28, a before b. Pairs are moved whole, never
-// turned over. Index n - 1 holds stone n. The game deals with it, so anything
-// that draws from the same generator sees the very deals a player gets.
-using TUklad = std::array<Piramida::Para, Piramida::LiczbaKamieni>;
-TUklad Rozdaj(std::mt19937 &los, TUklad pary);
-
-// One stone as the solver sees it: its numbers even while it lies face down.
-struct TStanKamienia {
-    int gora = 0;
-    int dol = 0;
-    bool odkryty = false;
-    bool obecny = false;
-};
-
-// The board: stone n (1 to 28) at index n - 1; the links come from the pyramid.
-struct TPozycja {
-    std::array<TStanKamienia, Piramida::LiczbaKamieni> kamienie{};
-
-    TStanKamienia &operator[](int n) { return kamienie[n - 1]; }
-    const TStanKamienia &operator[](int n) const { return kamienie[n - 1]; }
-
-    // All 28 stones on the board, the apex and the bottom row face up.
-    static TPozycja PoRozdaniu(const TUklad &pary);
-};
-
-// One move of the game: turn stone `kamien` face up, or drag stone `kamien` onto
-// stone `cel` to remove the two.
-struct TRuch {
-    enum Rodzaj { Odwroc, Para };
-    Rodzaj rodzaj = Odwroc;
-    int kamien = 0;
-    int cel = 0;
-
-    bool operator==(const TRuch &) const = default;
-};
 
 struct TRozwiazanie {
     // Every stone on the board can still be removed.
