@@ -86,3 +86,11 @@ bench:
 	$(BENCH_BUILD)/bench/bench_plansza --skala 2 --powtorzenia $(BENCH_ROUNDS)
 	$(BENCH_BUILD)/bench/bench_start --przebiegi $(BENCH_RUNS) --bezczynnosc $(BENCH_IDLE_SECONDS)
 	$(BENCH_BUILD)/bench/bench_rozwiazywacz --rozdania 100000
+
+# make package  builds build/zebrulka_<version>_<arch>.deb with CPack (the layout of
+#               cmake --install under /usr). Installs what it needs first.
+.PHONY: package
+package:
+	scripts/install-deps
+	scripts/build
+	cmake --build build --target package

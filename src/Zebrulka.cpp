@@ -13,6 +13,8 @@ int main(int argc, char **argv)
     ZacznijWczytywanieCzcionek();
     QApplication aplikacja(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zebrulka"));
+    // Lets the desktop match the window to its menu entry and icon.
+    QApplication::setDesktopFileName(QStringLiteral(ZEBRULKA_APP_ID));
     QApplication::setStyle(new TStyl);
     QApplication::setWindowIcon(Obrazki::IkonaAplikacji());
     UstawCzcionkeOkien();

@@ -2,7 +2,8 @@
 # Draws the pictures of data/Obrazki/: the medal and the trophy of the victory and
 # record dialogs (36 x 36, 16 colours on the panel colour), the two stones of the
 # about dialog (32 x 32, 24-bit, magenta shows through) and the application icon
-# (32 x 32 in 256 colours, larger sizes in full colour). Needs Qt 6 and ImageMagick.
+# (32 x 32 in 256 colours, the other sizes of the desktop's icon theme
+# in full colour, and a scalable SVG). Needs Qt 6 (with Qt SVG) and ImageMagick.
 set -eu
 cd "$(dirname "$0")/.."
 out=data/Obrazki

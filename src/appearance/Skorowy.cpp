@@ -37,18 +37,28 @@ const QCollator &porzadekNazw()
     return porzadek;
 }
 
-// An item of the list, which keeps itself sorted by that order.
+// An item of the list, which keeps itself sorted by that order. It knows the
+// folder its set lies in: a player's own set may share its name with one that
+// came with the game, and then comes first.
 class TPozycjaKatalogu : public QListWidgetItem
 {
 public:
-    explicit TPozycjaKatalogu(const QString &nazwa)
+    TPozycjaKatalogu(const QString &nazwa, QString katalog, int pierwszenstwo)
         : QListWidgetItem(nazwa)
+        , Katalog(std::move(katalog))
+        , Pierwszenstwo(pierwszenstwo)
     {
     }
     bool operator<(const QListWidgetItem &inna) const override
     {
-        return porzadekNazw().compare(text(), inna.text()) < 0;
+        const int wynik = porzadekNazw().compare(text(), inna.text());
+        if (wynik != 0)
+            return wynik < 0;
+        return Pierwszenstwo < static_cast<const TPozycjaKatalogu &>(inna).Pierwszenstwo;
     }
+
+    const QString Katalog;
+    const int Pierwszenstwo;
 };
 
 // Items 13 pixels high, whatever the font would ask for.
@@ -203,6 +213,12 @@ QString TSkorowa::wybranaNazwa() const
     return Katalogi->item(wiersz)->text();
 }
 
+QString TSkorowa::wybranyKatalog() const
+{
+    const QString nazwa = wybranaNazwa();
+    return static_cast<const TPozycjaKatalogu *>(Katalogi->currentItem())->Katalog + nazwa + QLatin1Char('/');
+}
+
 void TSkorowa::showEvent(QShowEvent *zdarzenie)
 {
     QDialog::showEvent(zdarzenie);
@@ -235,7 +251,7 @@ void TSkorowa::done(int wynik)
 void TSkorowa::FormCreate()
 {
     UstawJezyk();
-    const TPlikUstawien ustawienia(KatalogProgramu() + QStringLiteral("Zebrulka.ini"));
+    const TPlikUstawien ustawienia(SciezkaUstawien());
     LadujTlo->setChecked(ustawienia.CzytajLogiczna(QStringLiteral("Ustawienia"), QStringLiteral("LadujTlo"), true));
 }
 
@@ -246,9 +262,12 @@ void TSkorowa::FormShow()
         const QSignalBlocker cisza(Katalogi);
         Katalogi->clear();
         // Folders only; hidden ones (a leading ".") and "." and ".." are left out.
-        const QDir kamienie(KatalogProgramu() + QStringLiteral("Kamienie"));
-        for (const QString &nazwa : kamienie.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            Katalogi->addItem(new TPozycjaKatalogu(nazwa));
+        const QStringList katalogi = KatalogiWygladu();
+        for (int i = 0; i < katalogi.size(); ++i) {
+            const QDir kamienie(katalogi[i] + QStringLiteral("Kamienie"));
+            for (const QString &nazwa : kamienie.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+                Katalogi->addItem(new TPozycjaKatalogu(nazwa, kamienie.path() + QLatin1Char('/'), i));
+        }
         if (Katalogi->count() > 0)
             Katalogi->setCurrentRow(0);
     }
@@ -257,7 +276,7 @@ void TSkorowa::FormShow()
 
 void TSkorowa::KatalogiClick()
 {
-    const QString katalog = KatalogProgramu() + QStringLiteral("Kamienie/") + wybranaNazwa() + QLatin1Char('/');
+    const QString katalog = wybranyKatalog();
 
     const TPlikUstawien info(katalog + QStringLiteral("Info.ini"));
     ustawOpisowaEtykiete(Nazwa, info.CzytajTekst(SekcjaJezyka, QStringLiteral("Nazwa"), QString()));
@@ -284,10 +303,16 @@ void TSkorowa::KatalogiClick()
 void TSkorowa::OKClick()
 {
     const QString nazwa = wybranaNazwa();
-    m_glowna->Skora = KatalogProgramu() + QStringLiteral("Kamienie/") + nazwa + QLatin1Char('/');
+    m_glowna->Skora = wybranyKatalog();
     m_glowna->WczytajZestaw(m_glowna->Skora);
 
-    const QString tlo = KatalogProgramu() + QStringLiteral("Tla/") + nazwa + QStringLiteral(".bmp");
+    // The player's own matching picture before the one that came with the game.
+    QString tlo;
+    for (const QString &katalog : KatalogiWygladu()) {
+        tlo = katalog + QStringLiteral("Tla/") + nazwa + QStringLiteral(".bmp");
+        if (QFileInfo(tlo).isFile())
+            break;
+    }
     if (QFileInfo(tlo).isFile() && LadujTlo->isChecked()) {
         m_glowna->PlikTla = tlo;
         m_glowna->PowieloneTlo->setBitmap(WczytajObrazTla(tlo));
@@ -305,7 +330,7 @@ void TSkorowa::AnulujClick()
 
 void TSkorowa::FormClose()
 {
-    TPlikUstawien ustawienia(KatalogProgramu() + QStringLiteral("Zebrulka.ini"));
+    TPlikUstawien ustawienia(SciezkaUstawien());
     ustawienia.PiszLogiczna(QStringLiteral("Ustawienia"), QStringLiteral("LadujTlo"), LadujTlo->isChecked());
 }
 

@@ -16,9 +16,9 @@ class QPlainTextEdit;
 class QPushButton;
 class TGlowna;
 
-// The stone-set dialog: lists the folders under Kamienie/, shows the chosen set's
-// description and four preview stones, and loads the set into the main window,
-// with its matching background when the player wishes.
+// The stone-set dialog: lists the folders under Kamienie/ (the player's and the
+// game's), shows the chosen set's description and four preview stones, and loads
+// the set into the main window, with its matching background when the player wishes.
 class TSkorowa : public QDialog
 {
     Q_OBJECT
@@ -71,6 +71,7 @@ protected:
 
 private:
     QString wybranaNazwa() const;
+    QString wybranyKatalog() const;
     void ustawOpisowaEtykiete(QLabel *etykieta, const QString &tekst);
     QLabel *podglad(int n) const;
 

@@ -17,9 +17,13 @@ void TOdtwarzaczZModulu::Odtworz(const QString &sciezka)
     if (!m_probowano) {
         // Once a run: a module that is missing or broken stays so.
         m_probowano = true;
-        QLibrary modul(KatalogProgramu() + m_modul);
-        if (auto utworz = reinterpret_cast<FUtworzOdtwarzacz>(modul.resolve(NazwaFunkcjiOdtwarzacza)))
-            m_odtwarzacz.reset(utworz());
+        for (const QString &katalog : KatalogiModulow()) {
+            QLibrary modul(katalog + m_modul);
+            if (auto utworz = reinterpret_cast<FUtworzOdtwarzacz>(modul.resolve(NazwaFunkcjiOdtwarzacza))) {
+                m_odtwarzacz.reset(utworz());
+                break;
+            }
+        }
     }
     if (m_odtwarzacz)
         m_odtwarzacz->Odtworz(sciezka);

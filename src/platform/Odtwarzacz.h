@@ -14,13 +14,14 @@ public:
     virtual void Odtworz(const QString &sciezka) = 0;
 };
 
-// The system player lives in a module beside the executable (Qt Multimedia and the
-// sound server's libraries would otherwise cost every start time and memory, sound
-// or not). It is loaded at the first cue; where it cannot be, the game is silent.
+// The system player lives in a module beside the executable, or in the library
+// folder of an installed game (Qt Multimedia and the sound server's libraries would
+// otherwise cost every start time and memory, sound or not). It is loaded at the
+// first cue; where it cannot be, the game is silent.
 class TOdtwarzaczZModulu : public TOdtwarzacz
 {
 public:
-    // The module's name without prefix or suffix, looked up in the executable folder.
+    // The module's name without prefix or suffix, looked up in KatalogiModulow().
     explicit TOdtwarzaczZModulu(QString modul = QStringLiteral("zebrulka_dzwiek"));
     ~TOdtwarzaczZModulu() override;
     void Odtworz(const QString &sciezka) override;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
+#include <xcb/randr.h>
 #include <xcb/xcb.h>
 #include <xcb/xcb_keysyms.h>
 
@@ -33,7 +34,58 @@ constexpr std::array<uint16_t, 4> Modyfikatory{
     XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_LOCK | XCB_MOD_MASK_2,
 };
 
+std::optional<TOpisSerweraX> &zastepczyOpis()
+{
+    static std::optional<TOpisSerweraX> opis;
+    return opis;
+}
+
+TOpisSerweraX opisSerwera(xcb_connection_t *c)
+{
+    if (zastepczyOpis())
+        return *zastepczyOpis();
+    TOpisSerweraX opis;
+    const char nazwa[] = "XWAYLAND";
+    if (auto *odp = xcb_query_extension_reply(c, xcb_query_extension(c, sizeof nazwa - 1, nazwa), nullptr)) {
+        opis.rozszerzenieXWayland = odp->present;
+        std::free(odp);
+    }
+    auto *zasoby =
+        xcb_randr_get_screen_resources_current_reply(c, xcb_randr_get_screen_resources_current(c, korzen(c)), nullptr);
+    if (!zasoby)
+        return opis; // no RandR: not Xwayland, which always has it
+    const xcb_randr_output_t *wyjscia = xcb_randr_get_screen_resources_current_outputs(zasoby);
+    const int ile = xcb_randr_get_screen_resources_current_outputs_length(zasoby);
+    for (int i = 0; i < ile; ++i) {
+        auto *info = xcb_randr_get_output_info_reply(
+            c, xcb_randr_get_output_info(c, wyjscia[i], zasoby->config_timestamp), nullptr);
+        if (!info)
+            continue;
+        opis.wyjscia << QByteArray(reinterpret_cast<const char *>(xcb_randr_get_output_info_name(info)),
+                                   xcb_randr_get_output_info_name_length(info));
+        std::free(info);
+    }
+    std::free(zasoby);
+    return opis;
+}
+
 } // namespace
+
+bool SerwerXWayland(const TOpisSerweraX &opis)
+{
+    if (opis.rozszerzenieXWayland)
+        return true;
+    for (const QByteArray &wyjscie : opis.wyjscia) {
+        if (wyjscie.startsWith("XWAYLAND"))
+            return true;
+    }
+    return false;
+}
+
+void TSkrotGlobalny::UstawOpisSerwera(std::optional<TOpisSerweraX> opis)
+{
+    zastepczyOpis() = std::move(opis);
+}
 
 TSkrotGlobalny::TSkrotGlobalny(QObject *wlasciciel)
     : QObject(wlasciciel)
@@ -50,7 +102,7 @@ bool TSkrotGlobalny::Zarejestruj()
     if (m_kod)
         return true;
     xcb_connection_t *c = polaczenie();
-    if (!c)
+    if (!c || SerwerXWayland(opisSerwera(c)))
         return false;
 
     xcb_key_symbols_t *symbole = xcb_key_symbols_alloc(c);

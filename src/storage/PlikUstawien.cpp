@@ -4,6 +4,7 @@
 #include "storage/Kodowanie.h"
 #include "storage/Konwersja.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -268,6 +269,8 @@ void TPlikUstawien::PiszTekst(const QString &sekcja, const QString &klucz, const
     // is not enough: it neither notices that the last flush of its buffer failed (the
     // disk filled up) nor that the sync failed, and would rename a cut file over the old
     // one. Both are checked here first; a QSaveFile left uncommitted is thrown away.
+    // The player's configuration folder may not be there yet on a first start.
+    QDir().mkpath(QFileInfo(m_sciezka).absolutePath());
     QSaveFile zapis(m_sciezka);
     if (!zapis.open(QIODevice::WriteOnly) || zapis.write(nowe) != nowe.size() || !zapis.flush()
         || ::fdatasync(zapis.handle()) != 0 || !zapis.commit()) {

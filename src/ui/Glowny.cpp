@@ -28,6 +28,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QLayout>
 #include <QLineEdit>
@@ -479,11 +480,6 @@ const QString Statystyki = QStringLiteral("Statystyki");
 const QString Ustawienia = QStringLiteral("Ustawienia");
 const QString Rekord = QStringLiteral("Rekord");
 
-QString plikUstawien()
-{
-    return KatalogProgramu() + QStringLiteral("Zebrulka.ini");
-}
-
 QString odkoduj(const QString &zapis)
 {
     return TekstZBajtow(Odkoduj(KluczRekordu, BajtyTekstu(zapis)));
@@ -498,7 +494,7 @@ QString zakoduj(const QString &tekst)
 void TGlowna::FormCreate()
 {
     UstawJezyk();
-    TPlikUstawien ini(plikUstawien());
+    TPlikUstawien ini(SciezkaUstawien());
 
     Wszystkie = ini.CzytajLiczbe(Statystyki, QStringLiteral("Wszystkie"), 0);
     Wygrane = ini.CzytajLiczbe(Statystyki, QStringLiteral("Wygrane"), 0);
@@ -545,8 +541,10 @@ void TGlowna::FormCreate()
     RekordCzas = czas.isEmpty() ? 999 : StrToInt(odkoduj(czas));
     m_wczytane.rekord = true;
 
-    KatalogDzwiekow = KatalogProgramu() + QStringLiteral("Dzwieki/");
-    DialogTla->setKatalogPoczatkowy(KatalogProgramu() + QStringLiteral("Tla/"));
+    KatalogDzwiekow = KatalogDanych() + QStringLiteral("Dzwieki/");
+    // The player's own pictures once there are any, else the ones that came with the game.
+    const QString tlaGracza = KatalogGracza() + QStringLiteral("Tla/");
+    DialogTla->setKatalogPoczatkowy(QDir(tlaGracza).isEmpty() ? KatalogDanych() + QStringLiteral("Tla/") : tlaGracza);
     GraZakonczona = true;
     NowaGra();
 }
@@ -556,7 +554,7 @@ void TGlowna::FormClose()
     // The loss joins the counters only once every write has gone through: a close
     // that fails leaves the game running, and the next close books it once.
     const qint32 przegrane = Przegrane + (GraZakonczona ? 0 : 1);
-    TPlikUstawien ini(plikUstawien());
+    TPlikUstawien ini(SciezkaUstawien());
 
     // What start-up never read stays as the file has it, unless the player has set
     // it since: a start that stopped part-way must not wipe the stored values.
@@ -641,7 +639,7 @@ void TGlowna::UstawJezyk()
     NapisKamienie = Tekst(napisKamienie);
     NapisCzas = Tekst(napisCzas);
     DomyslneImie = Tekst(domyslneImie);
-    PlikPomocy = KatalogProgramu() + Tekst(plikPomocy);
+    PlikPomocy = KatalogDanych() + Tekst(plikPomocy);
 }
 
 // --- Commands of other windows, wired as they arrive --------------------------------

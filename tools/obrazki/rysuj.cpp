@@ -7,9 +7,11 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QSvgGenerator>
 #include <QtMath>
 
 #include <array>
@@ -263,7 +265,10 @@ void kamienIkony(QPainter &p, QSizeF rozmiar, int gora, int dol, bool zebra, boo
     if (zebra) {
         // The back of a stone in the little zebra's stripes.
         p.save();
-        p.setClipPath(ksztalt);
+        // An SVG file keeps no clip: there each stripe is cut to the stone itself.
+        const bool wektorowy = p.paintEngine()->type() == QPaintEngine::SVG;
+        if (!wektorowy)
+            p.setClipPath(ksztalt);
         p.setBrush(QColor(0x18, 0x18, 0x18));
         // Fewer, bolder stripes where there are few pixels to draw them with.
         const int pasy = maly ? 4 : 6;
@@ -279,7 +284,7 @@ void kamienIkony(QPainter &p, QSizeF rozmiar, int gora, int dol, bool zebra, boo
             pas.cubicTo(r.left() + w * 0.55, y + h * (gruby + 0.08), r.left() + w * 0.35, y + h * (gruby - 0.05),
                         r.left() - 2, y + h * (gruby - 0.01));
             pas.closeSubpath();
-            p.drawPath(pas);
+            p.drawPath(wektorowy ? pas.intersected(ksztalt) : pas);
         }
         p.restore();
     } else {
@@ -299,11 +304,9 @@ void kamienIkony(QPainter &p, QSizeF rozmiar, int gora, int dol, bool zebra, boo
     p.drawPath(ksztalt);
 }
 
-QImage ikona(int bok)
+// The icon in its 256 x 256 design on any painter; small sizes take bolder lines.
+void rysujIkone(QPainter &p, int bok)
 {
-    QImage obraz(bok, bok, QImage::Format_ARGB32_Premultiplied);
-    obraz.fill(Qt::transparent);
-    QPainter p(&obraz);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(bok / 256.0, bok / 256.0);
 
@@ -318,8 +321,33 @@ QImage ikona(int bok)
     p.rotate(12);
     kamienIkony(p, QSizeF(96, 188), 6, 1, false, bok <= 48);
     p.restore();
+}
+
+QImage ikona(int bok)
+{
+    QImage obraz(bok, bok, QImage::Format_ARGB32_Premultiplied);
+    obraz.fill(Qt::transparent);
+    QPainter p(&obraz);
+    rysujIkone(p, bok);
     p.end();
     return obraz.convertToFormat(QImage::Format_ARGB32);
+}
+
+// The scalable icon of the desktop's icon theme, from the same drawing.
+bool zapiszIkoneSvg(const QDir &katalog, const QString &nazwa)
+{
+    QSvgGenerator svg;
+    svg.setFileName(katalog.filePath(nazwa));
+    svg.setSize(QSize(256, 256));
+    svg.setViewBox(QRect(0, 0, 256, 256));
+    svg.setTitle(QStringLiteral("Zebrulka"));
+    QPainter p;
+    if (!p.begin(&svg)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(katalog.filePath(nazwa)));
+        return false;
+    }
+    rysujIkone(p, 256);
+    return p.end();
 }
 
 bool zapisz(const QImage &obraz, const QDir &katalog, const QString &nazwa)
@@ -346,7 +374,8 @@ int main(int argc, char **argv)
                   && zapisz(puchar(), katalog, QStringLiteral("puchar.png"))
                   && zapisz(kamien(1, 6), katalog, QStringLiteral("kamien16.png"))
                   && zapisz(kamien(0, 5), katalog, QStringLiteral("kamien05.png"));
-    for (int bok : {32, 48, 64, 128})
+    // 32 to 128 are the window's icon; the others only the desktop's icon theme.
+    for (int bok : {16, 22, 24, 32, 48, 64, 128, 256})
         dobrze = dobrze && zapisz(ikona(bok), katalog, QStringLiteral("ikona%1.png").arg(bok));
-    return dobrze ? 0 : 1;
+    return dobrze && zapiszIkoneSvg(katalog, QStringLiteral("ikona.svg")) ? 0 : 1;
 }
