@@ -10,7 +10,9 @@
 // values do not count; one pair of matching quotes around a value is dropped; a value
 // reads as at most 2047 characters. Where a section or a key appears twice, the first
 // counts. A write changes only the one line it concerns (or adds it) and keeps every
-// other byte of the file.
+// other byte of the file, a leading UTF-8 byte order mark included. Only a regular file
+// (or a link to one) is read or replaced: anything else reads as a file that cannot be
+// read, and a write to it is refused.
 class TPlikUstawien
 {
 public:

@@ -1,5 +1,6 @@
 // The stone-set dialog: its window, the listing of the sets, the description and
 // previews, and what OK and Anuluj do to the main window and the settings file.
+#include "Pomocnicy.h"
 #include "ZestawyTestowe.h"
 
 #include "appearance/LumoTiledBitmap.h"
@@ -13,6 +14,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -301,6 +303,32 @@ private slots:
         QCOMPARE(s->Katalogi->currentRow(), 0);
         sprawdzPodglady(3);
         QVERIFY(bledy.isEmpty());
+    }
+
+    // An Info.ini that is no regular file reads as a missing one, without a hang. Run in
+    // a child, so that a hang cannot stop the tests.
+    void niezwyklyInfo_data() { WierszeNiezwyklychPlikow(); }
+
+    void niezwyklyInfo()
+    {
+        if (!WDziecku()) {
+            UruchomWDziecku();
+            return;
+        }
+        QFETCH(QString, rodzaj);
+        QVERIFY(UtworzNiezwyklyPlik(rodzaj, zestaw(QStringLiteral("Abc")) + QStringLiteral("Info.ini")));
+
+        QElapsedTimer zegar;
+        zegar.start();
+        s->show();
+        const qint64 czas = zegar.elapsed();
+        qInfo("shown in %lld ms", czas);
+        QVERIFY2(czas < 1000, "answered within a second");
+        QVERIFY(bledy.isEmpty());
+        QCOMPARE(s->Nazwa->text(), QString());
+        QCOMPARE(s->Autor->text(), QString());
+        QCOMPARE(s->Opis->toPlainText(), QString());
+        sprawdzPodglady(3);
     }
 
     // The locale's order, not the order of character codes: Ł comes between L and M.

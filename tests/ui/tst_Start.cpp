@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -317,6 +318,62 @@ private slots:
         g->close();
         QVERIFY(g->isHidden());
         QVERIFY(plik().contains("Przegrane=5\r\n"));
+    }
+
+    // Not a regular file: the start reads defaults and cannot write its first-run mark,
+    // and a close cannot replace the thing with a file; neither hangs. Run in a child.
+    void niezwyklyPlikUstawien_data() { WierszeNiezwyklychPlikow(); }
+
+    void niezwyklyPlikUstawien()
+    {
+        if (!WDziecku()) {
+            UruchomWDziecku();
+            return;
+        }
+        QFETCH(QString, rodzaj);
+        QVERIFY(UtworzNiezwyklyPlik(rodzaj, ini()));
+        const QString odmowa = QStringLiteral("Unable to write to ") + ini();
+
+        QElapsedTimer zegar;
+        zegar.start();
+        auto g = uruchom();
+        const qint64 start = zegar.restart();
+        g->show();
+        g->close();
+        const qint64 zamkniecie = zegar.elapsed();
+        qInfo("start %lld ms, close %lld ms", start, zamkniecie);
+        QVERIFY2(start < 1000 && zamkniecie < 1000, "answered within a second");
+
+        QCOMPARE(bledy, (QStringList{odmowa, odmowa}));
+        QCOMPARE(tematyPomocy, QList<int>{200});
+        QCOMPARE(g->Wszystkie, 0); // the start stopped at the first-run mark, before the deal
+        QVERIFY(g->isVisible());
+        const QFileInfo po(ini());
+        QVERIFY(!po.isFile());
+        if (rodzaj.startsWith(u'/'))
+            QCOMPARE(po.symLinkTarget(), rodzaj);
+        else if (rodzaj == QStringLiteral("folder"))
+            QVERIFY(po.isDir());
+        else
+            QVERIFY(!po.isDir() && po.exists());
+    }
+
+    // A settings file an editor began with a byte order mark: its first section is read,
+    // and a close rewrites it in place, behind the mark.
+    void znacznikKolejnosciBajtow()
+    {
+        const QByteArray znacznik("\xEF\xBB\xBF");
+        zapisz(znacznik
+               + "[Statystyki]\r\nWszystkie=10\r\nWygrane=3\r\nPrzegrane=6\r\n"
+                 "[Ustawienia]\r\nPierwszyRaz=0\r\n");
+        auto g = uruchom();
+        QCOMPARE(g->Wszystkie, 11);
+        QCOMPARE(g->Wygrane, 3);
+        g->close();
+        const QByteArray po = plik();
+        QVERIFY2(po.startsWith(znacznik + "[Statystyki]\r\nWszystkie=11\r\nWygrane=3\r\nPrzegrane=7\r\n"),
+                 po.constData());
+        QCOMPARE(po.count("[Statystyki]"), 1);
     }
 };
 
