@@ -2,6 +2,8 @@
 
 #include "game/Kamien.h"
 
+#include <limits>
+
 // The small questions the game's handlers ask, kept in one place.
 namespace Reguly {
 
@@ -23,6 +25,13 @@ inline constexpr int SumaPary = 12;
 inline bool DajaDwanascie(const TKamien &a, const TKamien &b)
 {
     return a.WartoscGora() + a.WartoscDol() + b.WartoscGora() + b.WartoscDol() == SumaPary;
+}
+
+// One more on a counter, which stops at the largest value it can hold: a count read
+// from the file at the limit must not turn negative.
+inline qint32 JedenWiecej(qint32 licznik)
+{
+    return licznik < std::numeric_limits<qint32>::max() ? licznik + 1 : licznik;
 }
 
 } // namespace Reguly

@@ -302,9 +302,9 @@ void TGlowna::NowaGra()
     Stan->UstawTekst(0, NapisKamienie + QString::number(Piramida::LiczbaKamieni));
     Stan->UstawTekst(1, PokazujCzas->isChecked() ? NapisCzas + QStringLiteral("0 s.") : QString());
     Stan->UstawTekst(2, PokazujGodzine->isChecked() ? TekstZegara() : QString());
-    Wszystkie += 1;
+    Wszystkie = Reguly::JedenWiecej(Wszystkie);
     if (!GraZakonczona)
-        Przegrane += 1;
+        Przegrane = Reguly::JedenWiecej(Przegrane);
     GraZakonczona = false;
     MierzenieCzasu->start();
     Sekundy = 0;
@@ -363,7 +363,7 @@ void TGlowna::SprawdzWygrana()
     if (LiczbaKamieni != 0)
         return;
     MierzenieCzasu->stop();
-    Wygrane += 1;
+    Wygrane = Reguly::JedenWiecej(Wygrane);
     zagraj(dzWin);
     pokazZwyciestwo();
     GraZakonczona = true;
@@ -377,7 +377,7 @@ void TGlowna::SprawdzWygrana()
 
 void TGlowna::MierzenieCzasuTimer()
 {
-    Sekundy += 1;
+    Sekundy = Reguly::JedenWiecej(Sekundy);
     Stan->UstawTekst(1, PokazujCzas->isChecked() ? NapisCzas + QString::number(Sekundy) + QStringLiteral(" s.")
                                                  : QString());
 }
@@ -552,7 +552,7 @@ void TGlowna::FormClose()
 {
     // The loss joins the counters only once every write has gone through: a close
     // that fails leaves the game running, and the next close books it once.
-    const qint32 przegrane = Przegrane + (GraZakonczona ? 0 : 1);
+    const qint32 przegrane = GraZakonczona ? Przegrane : Reguly::JedenWiecej(Przegrane);
     TPlikUstawien ini(plikUstawien());
 
     // What start-up never read stays as the file has it, unless the player has set

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -318,6 +319,48 @@ private slots:
         g->close();
         QVERIFY(g->isHidden());
         QVERIFY(plik().contains("Przegrane=5\r\n"));
+    }
+
+    // A counter at the largest value it can hold stays there.
+    void licznikiNaGranicy_data()
+    {
+        QTest::addColumn<QByteArray>("statystyki");
+        QTest::addColumn<bool>("wygrana");
+        QTest::addColumn<QByteArrayList>("poZamknieciu");
+        QTest::newRow("Wszystkie at the limit") << QByteArray("Wszystkie=2147483647") << false
+                                                << QByteArrayList{"Wszystkie=2147483647", "Wygrane=0", "Przegrane=2"};
+        QTest::newRow("Przegrane at the limit, written in hex")
+            << QByteArray("Przegrane=0x7FFFFFFF") << false
+            << QByteArrayList{"Wszystkie=2", "Wygrane=0", "Przegrane=2147483647"};
+        QTest::newRow("Przegrane one below the limit")
+            << QByteArray("Przegrane=2147483646") << false
+            << QByteArrayList{"Wszystkie=2", "Wygrane=0", "Przegrane=2147483647"};
+        QTest::newRow("Wygrane at the limit, a win")
+            << QByteArray("Wygrane=2147483647") << true
+            << QByteArrayList{"Wszystkie=2", "Wygrane=2147483647", "Przegrane=1"};
+    }
+
+    void licznikiNaGranicy()
+    {
+        QFETCH(QByteArray, statystyki);
+        QFETCH(bool, wygrana);
+        QFETCH(QByteArrayList, poZamknieciu);
+        zapisz("[Statystyki]\r\n" + statystyki + "\r\n[Ustawienia]\r\nPierwszyRaz=0\r\n");
+        auto g = uruchom();
+        g->Nowa1->trigger(); // the start-up deal is booked as lost
+        if (wygrana) {
+            ZostawTylko(*g, {});
+            g->SprawdzWygrana();
+        }
+        constexpr qint32 najwiecej = std::numeric_limits<qint32>::max();
+        g->Sekundy = najwiecej;
+        g->MierzenieCzasu->stop();
+        g->MierzenieCzasuTimer();
+        QCOMPARE(g->Sekundy, najwiecej);
+        g->close();
+        QVERIFY(bledy.isEmpty());
+        for (const QByteArray &wpis : poZamknieciu)
+            QVERIFY2(plik().contains("\r\n" + wpis + "\r\n"), wpis.constData());
     }
 
     // Not a regular file: the start reads defaults and cannot write its first-run mark,
