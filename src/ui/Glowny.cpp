@@ -486,9 +486,10 @@ QString odkoduj(const QString &zapis)
     return TekstZBajtow(Odkoduj(KluczRekordu, BajtyTekstu(zapis)));
 }
 
+// One byte per character where the old code page allows, as the old files hold a name.
 QString zakoduj(const QString &tekst)
 {
-    return QString::fromLatin1(Zakoduj(KluczRekordu, BajtyTekstu(tekst)));
+    return QString::fromLatin1(Zakoduj(KluczRekordu, BajtyJednobajtowe(tekst)));
 }
 } // namespace
 

@@ -149,7 +149,7 @@ private slots:
                 + "\r\n"
                   "PokazujTlo=1\r\nPokazujCzas=0\r\nPokazujGodzine=1\r\nPierwszyRaz=0\r\nLadujTlo=0\r\nNieznany=tak\r\n"
                   "[Rekord]\r\nImie="
-                + zakodowane("Zażółć") + "\r\nCzas=" + zakodowane("45")
+                + zakodowane("Za\xBF\xF3\xB3\xE6") + "\r\nCzas=" + zakodowane("45")
                 + "\r\n"
                   "[Cudze]\r\nklucz = wartość\r\n"));
     }
@@ -319,6 +319,39 @@ private slots:
         g->close();
         QVERIFY(g->isHidden());
         QVERIFY(plik().contains("Przegrane=5\r\n"));
+    }
+
+    // The name is scrambled one byte per character, in Windows-1250 as the old files hold
+    // it, wherever the code page can write it; only then does an old reader show it right.
+    void imieRekordu_data()
+    {
+        QTest::addColumn<QString>("imie");
+        QTest::addColumn<QByteArray>("bajty");
+        QTest::newRow("ASCII") << QStringLiteral("Ola K.") << QByteArray("Ola K.");
+        QTest::newRow("Polish letters") << QStringLiteral("Łucja Żak")
+                                        << QByteArray("\xA3ucja \xAF"
+                                                      "ak");
+        QTest::newRow("character outside Windows-1250: UTF-8")
+            << QStringLiteral("Ola ☀") << QByteArray("Ola \xE2\x98\x80");
+        // Windows-1250's "Ăł" is C3 B3, which reads back as UTF-8 "ó": kept in UTF-8.
+        QTest::newRow("bytes that would pass for UTF-8: UTF-8")
+            << QStringLiteral("Ăł") << QByteArray("\xC4\x82\xC5\x82");
+    }
+
+    void imieRekordu()
+    {
+        QFETCH(QString, imie);
+        QFETCH(QByteArray, bajty);
+        zapisz("[Ustawienia]\r\nPierwszyRaz=0\r\n");
+        auto g = uruchom();
+        g->RekordImie = imie; // as a new best time leaves it
+        g->close();
+        QVERIFY(g->isHidden());
+        QVERIFY(plik().contains("\r\nImie=" + Zakoduj(KluczRekordu, bajty) + "\r\n"));
+
+        g = uruchom();
+        QVERIFY(bledy.isEmpty());
+        QCOMPARE(g->RekordImie, imie);
     }
 
     // A counter at the largest value it can hold stays there.
