@@ -231,10 +231,13 @@ void TSkorowa::FormShow()
         // Filling the list is no choice of the player's: the one KatalogiClick comes below.
         const QSignalBlocker cisza(Katalogi);
         Katalogi->clear();
-        // Folders only; hidden ones (a leading ".") and "." and ".." are left out.
+        // Folders only; hidden ones (a leading ".") and "." and ".." are left out, and so
+        // is a name the settings file could not keep.
         const QDir kamienie(KatalogProgramu() + QStringLiteral("Kamienie"));
-        for (const QString &nazwa : kamienie.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            Katalogi->addItem(new TPozycjaKatalogu(nazwa));
+        for (const QString &nazwa : kamienie.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (TPlikUstawien::MoznaZapisac(nazwa))
+                Katalogi->addItem(new TPozycjaKatalogu(nazwa));
+        }
         if (Katalogi->count() > 0)
             Katalogi->setCurrentRow(0);
     }
@@ -270,7 +273,9 @@ void TSkorowa::KatalogiClick()
 void TSkorowa::OKClick()
 {
     const QString nazwa = wybranaNazwa();
-    m_glowna->Skora = KatalogProgramu() + QStringLiteral("Kamienie/") + nazwa + QLatin1Char('/');
+    const QString katalog = KatalogProgramu() + QStringLiteral("Kamienie/") + nazwa + QLatin1Char('/');
+    m_glowna->OdrzucNiezapisywalnaSciezke(katalog);
+    m_glowna->Skora = katalog;
     m_glowna->WczytajZestaw(m_glowna->Skora);
 
     const QString tlo = KatalogProgramu() + QStringLiteral("Tla/") + nazwa + QStringLiteral(".bmp");

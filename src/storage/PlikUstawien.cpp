@@ -339,6 +339,11 @@ void TPlikUstawien::PiszTekst(const QString &sekcja, const QString &klucz, const
     usunPozostalosci(m_sciezka);
 }
 
+bool TPlikUstawien::MoznaZapisac(QStringView wartosc)
+{
+    return !lamieWiersz(wartosc);
+}
+
 qint32 TPlikUstawien::CzytajLiczbe(const QString &sekcja, const QString &klucz, qint32 domyslna) const
 {
     return LiczbaZWpisu(CzytajTekst(sekcja, klucz, QString()), domyslna);

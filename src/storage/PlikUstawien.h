@@ -25,6 +25,8 @@ public:
     // section holds a line break (or the key an "=" or a leading "["): written raw, it
     // would add lines and keys of its own to the file.
     void PiszTekst(const QString &sekcja, const QString &klucz, const QString &wartosc);
+    // False for a value PiszTekst would refuse: one that holds a line break.
+    static bool MoznaZapisac(QStringView wartosc);
 
     qint32 CzytajLiczbe(const QString &sekcja, const QString &klucz, qint32 domyslna) const;
     void PiszLiczbe(const QString &sekcja, const QString &klucz, qint32 wartosc);

@@ -563,11 +563,12 @@ void TGlowna::FormClose()
         ini.PiszLiczbe(Statystyki, QStringLiteral("Wygrane"), Wygrane);
         ini.PiszLiczbe(Statystyki, QStringLiteral("Przegrane"), przegrane);
     }
-    if (m_wczytane.skora || !Skora.isEmpty())
+    // A path that cannot be stored keeps the file's old one and stops nothing else.
+    if ((m_wczytane.skora || !Skora.isEmpty()) && TPlikUstawien::MoznaZapisac(Skora))
         ini.PiszTekst(Ustawienia, QStringLiteral("Skora"), Skora);
     if (m_wczytane.opcje.contains(Dzwieki))
         ini.PiszLogiczna(Ustawienia, QStringLiteral("Dzwieki"), Dzwieki->isChecked());
-    if (m_wczytane.tlo || !PlikTla.isEmpty())
+    if ((m_wczytane.tlo || !PlikTla.isEmpty()) && TPlikUstawien::MoznaZapisac(PlikTla))
         ini.PiszTekst(Ustawienia, QStringLiteral("Tlo"), PlikTla);
     if (m_wczytane.opcje.contains(Tlo))
         ini.PiszLogiczna(Ustawienia, QStringLiteral("PokazujTlo"), Tlo->isChecked());
@@ -627,6 +628,18 @@ void TGlowna::UstawJezyk()
     PlikPomocy = KatalogProgramu() + QStringLiteral("Help.html");
 }
 
+void TGlowna::OdrzucNiezapisywalnaSciezke(const QString &sciezka) const
+{
+    if (TPlikUstawien::MoznaZapisac(sciezka))
+        return;
+    throw Blad(JezykPolski() ? QStringLiteral("Ścieżka „%1” zawiera znak końca wiersza, więc nie da się jej zapisać "
+                                              "w ustawieniach. Wybierz inną albo zmień jej nazwę.")
+                                   .arg(sciezka)
+                             : QStringLiteral("The path \"%1\" holds a line break, so it cannot be kept in the "
+                                              "settings. Choose another one or rename it.")
+                                   .arg(sciezka));
+}
+
 // --- Commands of other windows, wired as they arrive --------------------------------
 
 void TGlowna::TloClick()
@@ -638,6 +651,7 @@ void TGlowna::Wybierzto1Click()
 {
     if (!DialogTla->Wykonaj())
         return;
+    OdrzucNiezapisywalnaSciezke(DialogTla->NazwaPliku());
     PlikTla = DialogTla->NazwaPliku();
     // A bad picture ends the command here: the path is kept, the mark and the
     // visibility are not touched.

@@ -305,6 +305,46 @@ private slots:
         QVERIFY(bledy.isEmpty());
     }
 
+    // A folder whose name the settings file could not keep is never offered.
+    void zestawZLamaniemWierszaNiewidoczny()
+    {
+        QVERIFY(ZapiszZestaw(zestaw(QStringLiteral("0A\nB")), 4));
+        QVERIFY(ZapiszZestaw(zestaw(QStringLiteral("0C\rD")), 4));
+        s->show();
+        QCOMPARE(pozycje(), (QStringList{"Abc", "drewno", "Marmur"}));
+        QVERIFY(bledy.isEmpty());
+    }
+
+    // With the game's own folder holding a line break, OK refuses the set in the
+    // player's language and changes nothing.
+    void okZLamaniemWSciezceOdrzucone_data()
+    {
+        QTest::addColumn<bool>("polski");
+        QTest::addColumn<QString>("poczatek");
+        QTest::newRow("Polish") << true << QStringLiteral("Ścieżka „");
+        QTest::newRow("English") << false << QStringLiteral("The path \"");
+    }
+
+    void okZLamaniemWSciezceOdrzucone()
+    {
+        QFETCH(bool, polski);
+        QFETCH(QString, poczatek);
+        const QString gra = sciezka(QStringLiteral("gra\nkopia"));
+        QVERIFY(ZapiszZestaw(gra + QStringLiteral("/Kamienie/Abc/"), 3));
+        UstawKatalogProgramu(gra);
+        UstawJezykTestowy(polski);
+        g->UstawJezyk();
+        nowyDialog();
+        const QImage przed = g->Gorne->Obrazek(1).toImage();
+        s->show();
+        s->OK->click();
+        QCOMPARE(bledy.size(), 1);
+        QVERIFY2(bledy[0].startsWith(poczatek + gra + QStringLiteral("/Kamienie/Abc/")), qPrintable(bledy[0]));
+        QVERIFY(s->isVisible());
+        QVERIFY(g->Skora.isEmpty());
+        QCOMPARE(g->Gorne->Obrazek(1).toImage(), przed);
+    }
+
     // An Info.ini that is no regular file reads as a missing one, without a hang. Run in
     // a child, so that a hang cannot stop the tests.
     void niezwyklyInfo_data() { WierszeNiezwyklychPlikow(); }

@@ -396,6 +396,41 @@ private slots:
             QVERIFY2(plik().contains("\r\n" + wpis + "\r\n"), wpis.constData());
     }
 
+    // A path the file cannot keep (a line break in it) keeps the stored one and lets
+    // the rest of the close through.
+    void sciezkaZLamaniemNieBlokujeZamkniecia_data()
+    {
+        QTest::addColumn<QByteArray>("ustawienia");
+        QTest::addColumn<QString>("skora");
+        QTest::addColumn<QByteArray>("zachowane");
+        QTest::newRow("background path with a CR from the file")
+            << QByteArray("Tlo=/gdzies/a\rb.bmp\r\n") << QString() << QByteArray("Tlo=/gdzies/a\rb.bmp\r\n");
+        QTest::newRow("stone set with a line break in memory")
+            << QByteArray("Skora=\r\n") << QStringLiteral("/gra/Kamienie/0A\nB/") << QByteArray("Skora=\r\n");
+    }
+
+    void sciezkaZLamaniemNieBlokujeZamkniecia()
+    {
+        QFETCH(QByteArray, ustawienia);
+        QFETCH(QString, skora);
+        QFETCH(QByteArray, zachowane);
+        zapisz("[Ustawienia]\r\nPierwszyRaz=0\r\n" + ustawienia);
+        auto g = uruchom();
+        g->show();
+        if (!skora.isEmpty())
+            g->Skora = skora;
+        g->Dzwieki->trigger();
+        g->RekordImie = QStringLiteral("Ola");
+        g->close();
+        QVERIFY(bledy.isEmpty());
+        QVERIFY(g->isHidden());
+        const QByteArray po = plik();
+        QVERIFY2(po.contains(zachowane), po.constData());
+        QVERIFY(po.contains("Przegrane=1\r\n"));
+        QVERIFY(po.contains("Dzwieki=0\r\n"));
+        QVERIFY(po.contains("Imie=" + zakodowane("Ola") + "\r\n"));
+    }
+
     // Not a regular file: the start reads defaults and cannot write its first-run mark,
     // and a close cannot replace the thing with a file; neither hangs. Run in a child.
     void niezwyklyPlikUstawien_data() { WierszeNiezwyklychPlikow(); }
