@@ -1,7 +1,7 @@
 // Any bytes as a settings file, then reads and writes through TPlikUstawien. Checks:
 // nothing crashes or hangs; a refused write leaves the file as it was; a written value
-// reads back; other keys read as before; the other lines of the file are all kept;
-// writing the same value twice gives the same file.
+// reads back; other keys read as before; the other lines of the file are all kept, and a
+// leading byte order mark with them; writing the same value twice gives the same file.
 #include "platform/Blad.h"
 #include "storage/PlikUstawien.h"
 
@@ -71,10 +71,15 @@ bool lamie(const QString &t)
     return t.contains(u'\r') || t.contains(u'\n');
 }
 
-// Lines as the file's reader sees them: LF ends a line, one CR before it belongs to the
-// line break, and so does a lone CR at the very end.
-QList<QByteArray> wiersze(const QByteArray &dane)
+const QByteArray Znacznik("\xEF\xBB\xBF");
+
+// Lines as the file's reader sees them: a leading byte order mark is no part of them, LF
+// ends a line, one CR before it belongs to the line break, and so does a lone CR at the
+// very end.
+QList<QByteArray> wiersze(QByteArray dane)
 {
+    if (dane.startsWith(Znacznik))
+        dane.remove(0, Znacznik.size());
     QList<QByteArray> wynik = dane.split('\n');
     if (dane.endsWith('\n') || dane.isEmpty())
         wynik.removeLast();
@@ -167,6 +172,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dane, size_t rozmiar)
             wymagaj(plik.CzytajTekst(s, kl, brak) == inneWartosci[i], "other keys read as before");
     }
 
+    wymagaj(po.startsWith(Znacznik) == przed.startsWith(Znacznik), "a byte order mark stays first, none is added");
     const QList<QByteArray> stare = wiersze(przed);
     const QList<QByteArray> nowe = wiersze(po);
     if (nowe.size() == stare.size()) {

@@ -261,12 +261,15 @@ void TSkorowa::FormShow()
         // Filling the list is no choice of the player's: the one KatalogiClick comes below.
         const QSignalBlocker cisza(Katalogi);
         Katalogi->clear();
-        // Folders only; hidden ones (a leading ".") and "." and ".." are left out.
+        // Folders only; hidden ones (a leading ".") and "." and ".." are left out, and so
+        // is a name the settings file could not keep.
         const QStringList katalogi = KatalogiWygladu();
         for (int i = 0; i < katalogi.size(); ++i) {
             const QDir kamienie(katalogi[i] + QStringLiteral("Kamienie"));
-            for (const QString &nazwa : kamienie.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-                Katalogi->addItem(new TPozycjaKatalogu(nazwa, kamienie.path() + QLatin1Char('/'), i));
+            for (const QString &nazwa : kamienie.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+                if (TPlikUstawien::MoznaZapisac(nazwa))
+                    Katalogi->addItem(new TPozycjaKatalogu(nazwa, kamienie.path() + QLatin1Char('/'), i));
+            }
         }
         if (Katalogi->count() > 0)
             Katalogi->setCurrentRow(0);
@@ -303,7 +306,9 @@ void TSkorowa::KatalogiClick()
 void TSkorowa::OKClick()
 {
     const QString nazwa = wybranaNazwa();
-    m_glowna->Skora = wybranyKatalog();
+    const QString katalog = wybranyKatalog();
+    m_glowna->OdrzucNiezapisywalnaSciezke(katalog);
+    m_glowna->Skora = katalog;
     m_glowna->WczytajZestaw(m_glowna->Skora);
 
     // The player's own matching picture before the one that came with the game.

@@ -3,6 +3,9 @@
 #include "game/Piramida.h"
 #include "model/Pozycja.h"
 
+#include <cstdint>
+#include <limits>
+
 // The rules of play, each in one function. The window, the solver and anything
 // that replays a game ask these and nothing else.
 namespace Reguly {
@@ -40,5 +43,12 @@ bool MoznaPolozyc(const TPozycja &p, int a, int b);
 
 // No stone is left.
 bool Wygrana(const TPozycja &p);
+
+// One more on a counter, which stops at the largest value it can hold: a count read
+// from the file at the limit must not turn negative.
+constexpr std::int32_t JedenWiecej(std::int32_t licznik)
+{
+    return licznik < std::numeric_limits<std::int32_t>::max() ? licznik + 1 : licznik;
+}
 
 } // namespace Reguly

@@ -3,6 +3,8 @@
 #include <QStringDecoder>
 
 #include <cerrno>
+#include <optional>
+
 #include <iconv.h>
 
 namespace {
@@ -30,17 +32,44 @@ void dopiszKodBajtu(char *&wyjscie, unsigned char bajt)
 
 // Opened once per thread: a file with many names in the old code page would otherwise
 // spend most of its reading time opening the converter.
+struct Konwerter {
+    iconv_t uchwyt;
+    ~Konwerter()
+    {
+        if (uchwyt != iconv_t(-1))
+            iconv_close(uchwyt);
+    }
+};
+
 iconv_t konwerterCp1250()
 {
-    thread_local const struct Konwerter {
-        iconv_t uchwyt = iconv_open("UTF-8", "CP1250");
-        ~Konwerter()
-        {
-            if (uchwyt != iconv_t(-1))
-                iconv_close(uchwyt);
-        }
-    } konwerter;
+    thread_local const Konwerter konwerter{iconv_open("UTF-8", "CP1250")};
     return konwerter.uchwyt;
+}
+
+iconv_t konwerterDoCp1250()
+{
+    thread_local const Konwerter konwerter{iconv_open("CP1250", "UTF-8")};
+    return konwerter.uchwyt;
+}
+
+// Nothing when a character has no byte in the code page.
+std::optional<QByteArray> doCp1250(const QString &tekst)
+{
+    const iconv_t konwerter = konwerterDoCp1250();
+    if (konwerter == iconv_t(-1))
+        return std::nullopt;
+    QByteArray utf8 = tekst.toUtf8();
+    QByteArray wynik(utf8.size(), Qt::Uninitialized);
+    iconv(konwerter, nullptr, nullptr, nullptr, nullptr);
+    char *wejscie = utf8.data();
+    size_t zostalo = size_t(utf8.size());
+    char *wyjscie = wynik.data();
+    size_t miejsce = size_t(wynik.size());
+    if (iconv(konwerter, &wejscie, &zostalo, &wyjscie, &miejsce) == size_t(-1))
+        return std::nullopt;
+    wynik.truncate(wyjscie - wynik.constData());
+    return wynik;
 }
 
 QString zCp1250(QByteArrayView bajty)
@@ -87,4 +116,11 @@ QString TekstZBajtow(QByteArrayView bajty)
 QByteArray BajtyTekstu(const QString &tekst)
 {
     return tekst.toUtf8();
+}
+
+QByteArray BajtyJednobajtowe(const QString &tekst)
+{
+    if (const std::optional<QByteArray> cp1250 = doCp1250(tekst); cp1250 && TekstZBajtow(*cp1250) == tekst)
+        return *cp1250;
+    return BajtyTekstu(tekst);
 }

@@ -7,16 +7,22 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <concepts>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 // What a value reads as at most, in characters.
 constexpr qsizetype NajdluzszaWartosc = 2047;
+
+// The UTF-8 byte order mark some editors put first: it belongs to no line, and a rewrite
+// keeps it where it was.
+constexpr QByteArrayView ZnacznikKolejnosci("\xEF\xBB\xBF");
 
 // Blanks are spaces and tabs only, in the file's bytes and in the caller's names alike.
 // Views only: a trimmed copy of a QString would die under the view made of it.
@@ -194,6 +200,66 @@ QString pelnaSciezka(const QString &sciezka)
     throw Blad(QStringLiteral("Unable to write to %1").arg(pelnaSciezka(sciezka)));
 }
 
+// The file's bytes, when it is there and can be read. Only a regular file (or a link to
+// one) is read: a FIFO would wait for a writer for ever, a device may never end, and a
+// folder is no text. Such a thing counts as a file that cannot be read. The check comes
+// before the open, so that no device is opened at all, and again after it, on a handle
+// that cannot block, for a file swapped in between.
+struct Zawartosc {
+    bool jest = false;
+    bool czytelna = false;
+    QByteArray dane;
+};
+
+Zawartosc wczytaj(const QString &sciezka)
+{
+    const QByteArray nazwa = QFile::encodeName(sciezka);
+    struct stat opis = {};
+    if (::stat(nazwa.constData(), &opis) != 0)
+        return {};
+    Zawartosc z;
+    z.jest = true;
+    if (!S_ISREG(opis.st_mode))
+        return z;
+    const int fd = ::open(nazwa.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return z;
+    if (::fstat(fd, &opis) != 0 || !S_ISREG(opis.st_mode)) {
+        ::close(fd);
+        return z;
+    }
+    QFile plik;
+    if (!plik.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return z;
+    }
+    z.dane = plik.readAll();
+    z.czytelna = plik.error() == QFileDevice::NoError;
+    return z;
+}
+
+qsizetype dlugoscZnacznika(QByteArrayView dane)
+{
+    return dane.startsWith(ZnacznikKolejnosci) ? ZnacznikKolejnosci.size() : 0;
+}
+
+// A kill between the creation of QSaveFile's temporary file and its rename leaves the
+// file behind, named after the settings file, a dot and six random letters. Nothing else
+// is touched: not another name, not a link, not a folder.
+void usunPozostalosci(const QString &sciezka)
+{
+    const QFileInfo plik(QFileInfo(sciezka).canonicalFilePath());
+    if (plik.fileName().isEmpty())
+        return;
+    const QRegularExpression wzor(QRegularExpression::anchoredPattern(QRegularExpression::escape(plik.fileName())
+                                                                      + QStringLiteral("\\.[A-Za-z]{6}")));
+    const QDir katalog = plik.dir();
+    for (const QString &nazwa : katalog.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        if (wzor.match(nazwa).hasMatch())
+            QFile::remove(katalog.filePath(nazwa));
+    }
+}
+
 // The rename of the new file over the old one is an entry of the folder: the folder
 // is synced too, so that the write has reached the disk when it returns.
 void utrwalKatalog(const QString &sciezka)
@@ -220,12 +286,10 @@ QString TPlikUstawien::Sciezka() const
 QString TPlikUstawien::CzytajTekst(const QString &sekcja, const QString &klucz, const QString &domyslny) const
 {
     // A file that cannot be read counts as a missing one: every key takes its default.
-    QFile plik(m_sciezka);
-    if (!plik.open(QIODevice::ReadOnly))
+    const Zawartosc z = wczytaj(m_sciezka);
+    if (!z.czytelna)
         return domyslny;
-    const QByteArray dane = plik.readAll();
-    if (plik.error() != QFileDevice::NoError)
-        return domyslny;
+    const QByteArrayView dane = QByteArrayView(z.dane).sliced(dlugoscZnacznika(z.dane));
     const Miejsce m = znajdz(dane, bezOdstepow(QStringView(sekcja)), bezOdstepow(QStringView(klucz)));
     if (!m.klucz)
         return domyslny;
@@ -252,17 +316,14 @@ void TPlikUstawien::PiszTekst(const QString &sekcja, const QString &klucz, const
     }
 
     // Every other line must survive, so a file that is there but cannot be read is not
-    // overwritten.
-    QByteArray dane;
-    if (QFileInfo::exists(m_sciezka)) {
-        QFile plik(m_sciezka);
-        if (!plik.open(QIODevice::ReadOnly))
-            odmowaZapisu(m_sciezka);
-        dane = plik.readAll();
-        if (plik.error() != QFileDevice::NoError)
-            odmowaZapisu(m_sciezka);
-    }
-    const QByteArray nowe = zmienionaZawartosc(dane, nazwaSekcji, nazwaKlucza, BajtyTekstu(wartosc));
+    // overwritten; nor is a FIFO, a device or a folder replaced by a file.
+    const Zawartosc z = wczytaj(m_sciezka);
+    if (z.jest && !z.czytelna)
+        odmowaZapisu(m_sciezka);
+    const qsizetype znacznik = dlugoscZnacznika(z.dane);
+    QByteArray nowe =
+        zmienionaZawartosc(znacznik ? z.dane.sliced(znacznik) : z.dane, nazwaSekcji, nazwaKlucza, BajtyTekstu(wartosc));
+    nowe.prepend(QByteArrayView(z.dane).first(znacznik));
 
     // A temporary file in the same folder, synced and renamed over the old one: a crash
     // or a full disk leaves the old file or the new one, never a cut one. commit() alone
@@ -277,6 +338,12 @@ void TPlikUstawien::PiszTekst(const QString &sekcja, const QString &klucz, const
         odmowaZapisu(m_sciezka);
     }
     utrwalKatalog(m_sciezka);
+    usunPozostalosci(m_sciezka);
+}
+
+bool TPlikUstawien::MoznaZapisac(QStringView wartosc)
+{
+    return !lamieWiersz(wartosc);
 }
 
 qint32 TPlikUstawien::CzytajLiczbe(const QString &sekcja, const QString &klucz, qint32 domyslna) const

@@ -10,7 +10,9 @@
 // values do not count; one pair of matching quotes around a value is dropped; a value
 // reads as at most 2047 characters. Where a section or a key appears twice, the first
 // counts. A write changes only the one line it concerns (or adds it) and keeps every
-// other byte of the file.
+// other byte of the file, a leading UTF-8 byte order mark included. Only a regular file
+// (or a link to one) is read or replaced: anything else reads as a file that cannot be
+// read, and a write to it is refused.
 class TPlikUstawien
 {
 public:
@@ -23,6 +25,8 @@ public:
     // section holds a line break (or the key an "=" or a leading "["): written raw, it
     // would add lines and keys of its own to the file.
     void PiszTekst(const QString &sekcja, const QString &klucz, const QString &wartosc);
+    // False for a value PiszTekst would refuse: one that holds a line break.
+    static bool MoznaZapisac(QStringView wartosc);
 
     qint32 CzytajLiczbe(const QString &sekcja, const QString &klucz, qint32 domyslna) const;
     void PiszLiczbe(const QString &sekcja, const QString &klucz, qint32 wartosc);

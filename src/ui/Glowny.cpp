@@ -311,9 +311,9 @@ void TGlowna::NowaGra()
     Stan->UstawTekst(0, NapisKamienie + QString::number(Piramida::LiczbaKamieni));
     Stan->UstawTekst(1, PokazujCzas->isChecked() ? NapisCzas + QStringLiteral("0 s.") : QString());
     Stan->UstawTekst(2, PokazujGodzine->isChecked() ? TekstZegara() : QString());
-    Wszystkie += 1;
+    Wszystkie = Reguly::JedenWiecej(Wszystkie);
     if (!GraZakonczona)
-        Przegrane += 1;
+        Przegrane = Reguly::JedenWiecej(Przegrane);
     GraZakonczona = false;
     MierzenieCzasu->start();
     Sekundy = 0;
@@ -367,7 +367,7 @@ void TGlowna::SprawdzWygrana()
     if (LiczbaKamieni != 0)
         return;
     MierzenieCzasu->stop();
-    Wygrane += 1;
+    Wygrane = Reguly::JedenWiecej(Wygrane);
     zagraj(dzWin);
     pokazZwyciestwo();
     GraZakonczona = true;
@@ -381,7 +381,7 @@ void TGlowna::SprawdzWygrana()
 
 void TGlowna::MierzenieCzasuTimer()
 {
-    Sekundy += 1;
+    Sekundy = Reguly::JedenWiecej(Sekundy);
     Stan->UstawTekst(1, PokazujCzas->isChecked() ? NapisCzas + QString::number(Sekundy) + QStringLiteral(" s.")
                                                  : QString());
 }
@@ -485,9 +485,10 @@ QString odkoduj(const QString &zapis)
     return TekstZBajtow(Odkoduj(KluczRekordu, BajtyTekstu(zapis)));
 }
 
+// One byte per character where the old code page allows, as the old files hold a name.
 QString zakoduj(const QString &tekst)
 {
-    return QString::fromLatin1(Zakoduj(KluczRekordu, BajtyTekstu(tekst)));
+    return QString::fromLatin1(Zakoduj(KluczRekordu, BajtyJednobajtowe(tekst)));
 }
 } // namespace
 
@@ -553,7 +554,7 @@ void TGlowna::FormClose()
 {
     // The loss joins the counters only once every write has gone through: a close
     // that fails leaves the game running, and the next close books it once.
-    const qint32 przegrane = Przegrane + (GraZakonczona ? 0 : 1);
+    const qint32 przegrane = GraZakonczona ? Przegrane : Reguly::JedenWiecej(Przegrane);
     TPlikUstawien ini(SciezkaUstawien());
 
     // What start-up never read stays as the file has it, unless the player has set
@@ -563,11 +564,12 @@ void TGlowna::FormClose()
         ini.PiszLiczbe(Statystyki, QStringLiteral("Wygrane"), Wygrane);
         ini.PiszLiczbe(Statystyki, QStringLiteral("Przegrane"), przegrane);
     }
-    if (m_wczytane.skora || !Skora.isEmpty())
+    // A path that cannot be stored keeps the file's old one and stops nothing else.
+    if ((m_wczytane.skora || !Skora.isEmpty()) && TPlikUstawien::MoznaZapisac(Skora))
         ini.PiszTekst(Ustawienia, QStringLiteral("Skora"), Skora);
     if (m_wczytane.opcje.contains(Dzwieki))
         ini.PiszLogiczna(Ustawienia, QStringLiteral("Dzwieki"), Dzwieki->isChecked());
-    if (m_wczytane.tlo || !PlikTla.isEmpty())
+    if ((m_wczytane.tlo || !PlikTla.isEmpty()) && TPlikUstawien::MoznaZapisac(PlikTla))
         ini.PiszTekst(Ustawienia, QStringLiteral("Tlo"), PlikTla);
     if (m_wczytane.opcje.contains(Tlo))
         ini.PiszLogiczna(Ustawienia, QStringLiteral("PokazujTlo"), Tlo->isChecked());
@@ -624,6 +626,11 @@ const TTekst napisCzas{"Czas: ", "Time: "};
 const TTekst domyslneImie{"Anonim", "Anonym"};
 const TTekst plikPomocy{"Pomoc.html", "Help.html"};
 
+const TTekst sciezkaZLamaniemWiersza{
+    "Ścieżka „%1” zawiera znak końca wiersza, więc nie da się jej zapisać w ustawieniach. "
+    "Wybierz inną albo zmień jej nazwę.",
+    "The path \"%1\" holds a line break, so it cannot be kept in the settings. Choose another one or rename it."};
+
 const TTekst grySieNieWygra{"Tej gry nie da się już wygrać.", "This game can no longer be won."};
 
 } // namespace
@@ -642,6 +649,13 @@ void TGlowna::UstawJezyk()
     PlikPomocy = KatalogDanych() + Tekst(plikPomocy);
 }
 
+void TGlowna::OdrzucNiezapisywalnaSciezke(const QString &sciezka) const
+{
+    if (TPlikUstawien::MoznaZapisac(sciezka))
+        return;
+    throw Blad(Tekst(sciezkaZLamaniemWiersza).arg(sciezka));
+}
+
 // --- Commands of other windows, wired as they arrive --------------------------------
 
 void TGlowna::TloClick()
@@ -653,6 +667,7 @@ void TGlowna::Wybierzto1Click()
 {
     if (!DialogTla->Wykonaj())
         return;
+    OdrzucNiezapisywalnaSciezke(DialogTla->NazwaPliku());
     PlikTla = DialogTla->NazwaPliku();
     // A bad picture ends the command here: the path is kept, the mark and the
     // visibility are not touched.

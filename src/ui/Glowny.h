@@ -131,6 +131,10 @@ public:
     // Rings the given stones for a moment.
     void OznaczKamienie(const QList<int> &numery);
 
+    // Raises Blad, in the player's language, for a path the settings file could never
+    // keep (one holding a line break): refused where it is chosen, it cannot stop a close.
+    void OdrzucNiezapisywalnaSciezke(const QString &sciezka) const;
+
     // The clock text of the present moment.
     QString TekstZegara() const;
 

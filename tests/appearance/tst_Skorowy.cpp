@@ -1,5 +1,6 @@
 // The stone-set dialog: its window, the listing of the sets, the description and
 // previews, and what OK and Anuluj do to the main window and the settings file.
+#include "Pomocnicy.h"
 #include "ZestawyTestowe.h"
 
 #include "appearance/LumoTiledBitmap.h"
@@ -13,6 +14,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -301,6 +303,72 @@ private slots:
         QCOMPARE(s->Katalogi->currentRow(), 0);
         sprawdzPodglady(3);
         QVERIFY(bledy.isEmpty());
+    }
+
+    // A folder whose name the settings file could not keep is never offered.
+    void zestawZLamaniemWierszaNiewidoczny()
+    {
+        QVERIFY(ZapiszZestaw(zestaw(QStringLiteral("0A\nB")), 4));
+        QVERIFY(ZapiszZestaw(zestaw(QStringLiteral("0C\rD")), 4));
+        s->show();
+        QCOMPARE(pozycje(), (QStringList{"Abc", "drewno", "Marmur"}));
+        QVERIFY(bledy.isEmpty());
+    }
+
+    // With the game's own folder holding a line break, OK refuses the set in the
+    // player's language and changes nothing.
+    void okZLamaniemWSciezceOdrzucone_data()
+    {
+        QTest::addColumn<bool>("polski");
+        QTest::addColumn<QString>("poczatek");
+        QTest::newRow("Polish") << true << QStringLiteral("Ścieżka „");
+        QTest::newRow("English") << false << QStringLiteral("The path \"");
+    }
+
+    void okZLamaniemWSciezceOdrzucone()
+    {
+        QFETCH(bool, polski);
+        QFETCH(QString, poczatek);
+        const QString gra = sciezka(QStringLiteral("gra\nkopia"));
+        QVERIFY(ZapiszZestaw(gra + QStringLiteral("/Kamienie/Abc/"), 3));
+        UstawKatalogProgramu(gra);
+        UstawJezykTestowy(polski);
+        g->UstawJezyk();
+        nowyDialog();
+        const QImage przed = g->Gorne->Obrazek(1).toImage();
+        s->show();
+        s->OK->click();
+        QCOMPARE(bledy.size(), 1);
+        QVERIFY2(bledy[0].startsWith(poczatek + gra + QStringLiteral("/Kamienie/Abc/")), qPrintable(bledy[0]));
+        QVERIFY(s->isVisible());
+        QVERIFY(g->Skora.isEmpty());
+        QCOMPARE(g->Gorne->Obrazek(1).toImage(), przed);
+    }
+
+    // An Info.ini that is no regular file reads as a missing one, without a hang. Run in
+    // a child, so that a hang cannot stop the tests.
+    void niezwyklyInfo_data() { WierszeNiezwyklychPlikow(); }
+
+    void niezwyklyInfo()
+    {
+        if (!WDziecku()) {
+            UruchomWDziecku();
+            return;
+        }
+        QFETCH(QString, rodzaj);
+        QVERIFY(UtworzNiezwyklyPlik(rodzaj, zestaw(QStringLiteral("Abc")) + QStringLiteral("Info.ini")));
+
+        QElapsedTimer zegar;
+        zegar.start();
+        s->show();
+        const qint64 czas = zegar.elapsed();
+        qInfo("shown in %lld ms", czas);
+        QVERIFY2(czas < 1000, "answered within a second");
+        QVERIFY(bledy.isEmpty());
+        QCOMPARE(s->Nazwa->text(), QString());
+        QCOMPARE(s->Autor->text(), QString());
+        QCOMPARE(s->Opis->toPlainText(), QString());
+        sprawdzPodglady(3);
     }
 
     // The locale's order, not the order of character codes: Ł comes between L and M.

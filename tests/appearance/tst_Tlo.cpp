@@ -129,6 +129,38 @@ private slots:
         QVERIFY(widoczne());
     }
 
+    // A path the settings file could not keep is refused where it is chosen, in the
+    // player's language, and changes nothing.
+    void plikZLamaniemWierszaOdrzucony_data()
+    {
+        QTest::addColumn<bool>("polski");
+        QTest::addColumn<QString>("poczatek");
+        QTest::newRow("Polish") << true << QStringLiteral("Ścieżka „");
+        QTest::newRow("English") << false << QStringLiteral("The path \"");
+    }
+
+    void plikZLamaniemWierszaOdrzucony()
+    {
+        QFETCH(bool, polski);
+        QFETCH(QString, poczatek);
+        UstawJezykTestowy(polski);
+        g = std::make_unique<TGlowna>();
+        g->UstawJezyk();
+        const QString plik = tmp.filePath(QStringLiteral("dwa\nwiersze.bmp"));
+        QVERIFY(ZapiszObraz(plik, QSize(40, 30), QColor(0, 160, 0)));
+        ukryjTlo();
+        g->PlikTla = QStringLiteral("/stare/tlo.bmp");
+        const QImage przed = tlo();
+        odpowiedz(plik);
+        g->Wybierzto1->trigger();
+        QCOMPARE(bledy.size(), 1);
+        QVERIFY2(bledy[0].startsWith(poczatek + plik), qPrintable(bledy[0]));
+        QCOMPARE(g->PlikTla, QStringLiteral("/stare/tlo.bmp"));
+        QCOMPARE(tlo(), przed);
+        QVERIFY(!g->Tlo->isChecked());
+        QVERIFY(!widoczne());
+    }
+
     // A bad picture: the path is taken, but picture, mark and visibility stay.
     void zlyPlik()
     {

@@ -50,8 +50,8 @@ class Porazka(Exception):
     pass
 
 
-def zakoduj(tekst):
-    bajty = tekst.encode("utf-8")
+def zakoduj(tekst, kodowanie="utf-8"):
+    bajty = tekst.encode(kodowanie)
     return "".join("%02x" % (b ^ KLUCZ_REKORDU[i % len(KLUCZ_REKORDU)]) for i, b in enumerate(bajty))
 
 
@@ -621,7 +621,8 @@ def main():
             ("Ustawienia", "PokazujCzas"): "1",
             ("Ustawienia", "PokazujGodzine"): "1",
             ("Ustawienia", "PierwszyRaz"): "0",
-            ("Rekord", "Imie"): imie,
+            # Read from its UTF-8 form, written back one byte per letter as the old files hold it.
+            ("Rekord", "Imie"): zakoduj("Łucja Żak", "cp1250"),
             ("Rekord", "Czas"): czas,
             **{(s, k): w for s, k, w in NIEZNANE},
         })

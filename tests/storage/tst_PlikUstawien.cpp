@@ -87,6 +87,10 @@ private slots:
     void wrogiPlik_data();
     void wrogiPlik();
 
+    void znacznikKolejnosci_data();
+    void znacznikKolejnosci();
+    void pozostalosciZapisuUsuniete();
+
 private:
     QString sciezkaIni() const { return m_katalog->filePath(QStringLiteral("Zebrulka.ini")); }
 
@@ -521,6 +525,70 @@ void TstPlikUstawien::wrogiPlik()
     QVERIFY2(zegar.elapsed() < 10000, qPrintable(QString::number(zegar.elapsed()) + " ms"));
     QCOMPARE(zawartosc(sciezkaIni()).size(),
              plik.size() + qsizetype(sizeof("nowy=1\r\n") - 1) + (plik.endsWith('\n') ? 0 : 2));
+}
+
+// A UTF-8 byte order mark before the first line hides no section, and stays first.
+void TstPlikUstawien::znacznikKolejnosci_data()
+{
+    QTest::addColumn<QByteArray>("przed");
+    QTest::addColumn<QString>("klucz");
+    QTest::addColumn<QByteArray>("po");
+    const QByteArray z("\xEF\xBB\xBF");
+    QTest::newRow("key replaced in the first section") << z + "[Statystyki]\r\nWygrane=5\r\n"
+                                                       << "Wygrane" << z + "[Statystyki]\r\nWygrane=9\r\n";
+    QTest::newRow("key added to the first section")
+        << z + "[Statystyki]\r\nWygrane=5\r\n[Inne]\r\n"
+        << "Nowy" << z + "[Statystyki]\r\nWygrane=5\r\nNowy=9\r\n[Inne]\r\n";
+    QTest::newRow("section added to a file of the mark only") << z << "Wygrane" << z + "[Statystyki]\r\nWygrane=9\r\n";
+    // Only the very first bytes are a mark: further in, they are text.
+    QTest::newRow("mark at the start of a later line is text")
+        << "[Ustawienia]\r\n" + z + "[Statystyki]\r\nWygrane=5\r\n"
+        << "Wygrane"
+        << "[Ustawienia]\r\n" + z + "[Statystyki]\r\nWygrane=5\r\n\r\n[Statystyki]\r\nWygrane=9\r\n";
+}
+
+void TstPlikUstawien::znacznikKolejnosci()
+{
+    QFETCH(QByteArray, przed);
+    QFETCH(QString, klucz);
+    QFETCH(QByteArray, po);
+    zapiszPlik(sciezkaIni(), przed);
+    TPlikUstawien plik(sciezkaIni());
+    const QString sekcja = QStringLiteral("Statystyki");
+    const bool pierwszaSekcjaZnaleziona = przed.startsWith("\xEF\xBB\xBF[Statystyki]");
+    QCOMPARE(plik.CzytajLiczbe(sekcja, QStringLiteral("Wygrane"), -1), pierwszaSekcjaZnaleziona ? 5 : -1);
+    plik.PiszLiczbe(sekcja, klucz, 9);
+    QCOMPARE(zawartosc(sciezkaIni()), po);
+    QCOMPARE(plik.CzytajLiczbe(sekcja, klucz, -1), 9);
+}
+
+// A kill at the rename leaves QSaveFile's temporary file, the settings file's name with
+// six random letters after a dot; the next write clears it, and nothing else.
+void TstPlikUstawien::pozostalosciZapisuUsuniete()
+{
+    const QDir katalog(m_katalog->path());
+    const QStringList pozostalosci{QStringLiteral("Zebrulka.ini.AbCdEf"), QStringLiteral("Zebrulka.ini.qwerty")};
+    const QStringList obce{QStringLiteral("Zebrulka.ini.bak"),     QStringLiteral("Zebrulka.ini.AbCdE1"),
+                           QStringLiteral("Zebrulka.ini.AbCdEfG"), QStringLiteral("Zebrulka.ini.AbC.Ef"),
+                           QStringLiteral("zebrulka.ini.AbCdEf"),  QStringLiteral("Inne.ini.AbCdEf"),
+                           QStringLiteral("Zebrulka.iniXAbCdEf"),  QStringLiteral("Zebrulka.ini.ŁabCdE")};
+    for (const QString &nazwa : pozostalosci + obce)
+        zapiszPlik(katalog.filePath(nazwa), "[Statystyki]\r\nWygrane=1\r\n");
+    // Only files: a folder or a link of that shape is no leftover of a write.
+    QVERIFY(katalog.mkdir(QStringLiteral("Zebrulka.ini.Folder")));
+    QVERIFY(QFile::link(katalog.filePath(QStringLiteral("Zebrulka.ini.bak")),
+                        katalog.filePath(QStringLiteral("Zebrulka.ini.Dowiaz"))));
+    zapiszPlik(sciezkaIni(), Wzor);
+
+    TPlikUstawien(sciezkaIni()).PiszTekst(QStringLiteral("Ustawienia"), QStringLiteral("Skora"), QStringLiteral("x"));
+
+    QStringList zostaly = katalog.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden);
+    QStringList oczekiwane = obce;
+    oczekiwane << QStringLiteral("Zebrulka.ini") << QStringLiteral("Zebrulka.ini.Folder")
+               << QStringLiteral("Zebrulka.ini.Dowiaz");
+    zostaly.sort();
+    oczekiwane.sort();
+    QCOMPARE(zostaly, oczekiwane);
 }
 
 QTEST_APPLESS_MAIN(TstPlikUstawien)

@@ -4,13 +4,18 @@
 #include "ui/Glowny.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
 #include <functional>
 #include <memory>
+
+#include <sys/stat.h>
 
 void TNagrywajacyOdtwarzacz::Odtworz(const QString &sciezka)
 {
@@ -79,4 +84,58 @@ void ZamknijNastepneOkno(std::function<void(QWidget *)> zanim)
         okno->close();
     };
     QTimer::singleShot(0, *proba);
+}
+
+namespace {
+const char ZmiennaDziecka[] = "ZEBRULKA_TEST_W_DZIECKU";
+}
+
+bool WDziecku()
+{
+    return qEnvironmentVariableIsSet(ZmiennaDziecka);
+}
+
+void UruchomWDziecku(int limitMs)
+{
+    QString funkcja = QString::fromLatin1(QTest::currentTestFunction());
+    if (QTest::currentDataTag())
+        funkcja += QLatin1Char(':') + QString::fromUtf8(QTest::currentDataTag());
+    QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+    srodowisko.insert(QLatin1String(ZmiennaDziecka), QStringLiteral("1"));
+    QProcess dziecko;
+    dziecko.setProcessEnvironment(srodowisko);
+    dziecko.setProcessChannelMode(QProcess::MergedChannels);
+    dziecko.start(QCoreApplication::applicationFilePath(), {funkcja});
+    QVERIFY2(dziecko.waitForStarted(), qPrintable(dziecko.errorString()));
+    const bool skonczone = dziecko.waitForFinished(limitMs);
+    if (!skonczone) {
+        dziecko.kill();
+        dziecko.waitForFinished();
+    }
+    const QByteArray wyjscie = dziecko.readAll();
+    QVERIFY2(skonczone, ("the child hung:\n" + wyjscie).constData());
+    QVERIFY2(dziecko.exitStatus() == QProcess::NormalExit && dziecko.exitCode() == 0, wyjscie.constData());
+    // What the child measured shows in the parent's log.
+    for (const QString &wiersz : QString::fromUtf8(wyjscie).split(QLatin1Char('\n'))) {
+        if (wiersz.startsWith(QLatin1String("QINFO")))
+            qInfo().noquote() << wiersz.section(QLatin1String(") "), 1);
+    }
+}
+
+void WierszeNiezwyklychPlikow()
+{
+    QTest::addColumn<QString>("rodzaj");
+    QTest::newRow("fifo") << QStringLiteral("fifo");
+    QTest::newRow("link to /dev/zero") << QStringLiteral("/dev/zero");
+    QTest::newRow("link to /dev/null") << QStringLiteral("/dev/null");
+    QTest::newRow("folder") << QStringLiteral("folder");
+}
+
+bool UtworzNiezwyklyPlik(const QString &rodzaj, const QString &sciezka)
+{
+    if (rodzaj == QStringLiteral("fifo"))
+        return ::mkfifo(QFile::encodeName(sciezka).constData(), 0600) == 0;
+    if (rodzaj == QStringLiteral("folder"))
+        return QDir().mkdir(sciezka);
+    return QFile::link(rodzaj, sciezka);
 }

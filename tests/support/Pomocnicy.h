@@ -47,3 +47,16 @@ QString Roznice(const TGlowna &g, const TPozycja &p);
 // Closes the next modal window that opens (victory, name entry, message box),
 // pressing its OK or close button, after an optional action on it.
 void ZamknijNastepneOkno(std::function<void(QWidget *)> zanim = {});
+
+// For a step that may hang: the test function runs again, with its current row, in a
+// child process of this test program, and fails when the child fails or has not ended
+// within limitMs (the child is then killed), so a hang cannot hang the test run. In the
+// child WDziecku() is true, and the test does the risky step there.
+bool WDziecku();
+void UruchomWDziecku(int limitMs = 20000);
+
+// The rows of a column "rodzaj": the things a path may name that are no regular file (a
+// FIFO, links to the character devices /dev/zero and /dev/null, a folder).
+void WierszeNiezwyklychPlikow();
+// Makes the thing of that row at sciezka.
+bool UtworzNiezwyklyPlik(const QString &rodzaj, const QString &sciezka);

@@ -12,11 +12,13 @@
 
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -147,7 +149,7 @@ private slots:
                 + "\r\n"
                   "PokazujTlo=1\r\nPokazujCzas=0\r\nPokazujGodzine=1\r\nPierwszyRaz=0\r\nLadujTlo=0\r\nNieznany=tak\r\n"
                   "[Rekord]\r\nImie="
-                + zakodowane("Zażółć") + "\r\nCzas=" + zakodowane("45")
+                + zakodowane("Za\xBF\xF3\xB3\xE6") + "\r\nCzas=" + zakodowane("45")
                 + "\r\n"
                   "[Cudze]\r\nklucz = wartość\r\n"));
     }
@@ -317,6 +319,172 @@ private slots:
         g->close();
         QVERIFY(g->isHidden());
         QVERIFY(plik().contains("Przegrane=5\r\n"));
+    }
+
+    // The name is scrambled one byte per character, in Windows-1250 as the old files hold
+    // it, wherever the code page can write it; only then does an old reader show it right.
+    void imieRekordu_data()
+    {
+        QTest::addColumn<QString>("imie");
+        QTest::addColumn<QByteArray>("bajty");
+        QTest::newRow("ASCII") << QStringLiteral("Ola K.") << QByteArray("Ola K.");
+        QTest::newRow("Polish letters") << QStringLiteral("Łucja Żak")
+                                        << QByteArray("\xA3ucja \xAF"
+                                                      "ak");
+        QTest::newRow("character outside Windows-1250: UTF-8")
+            << QStringLiteral("Ola ☀") << QByteArray("Ola \xE2\x98\x80");
+        // Windows-1250's "Ăł" is C3 B3, which reads back as UTF-8 "ó": kept in UTF-8.
+        QTest::newRow("bytes that would pass for UTF-8: UTF-8")
+            << QStringLiteral("Ăł") << QByteArray("\xC4\x82\xC5\x82");
+    }
+
+    void imieRekordu()
+    {
+        QFETCH(QString, imie);
+        QFETCH(QByteArray, bajty);
+        zapisz("[Ustawienia]\r\nPierwszyRaz=0\r\n");
+        auto g = uruchom();
+        g->RekordImie = imie; // as a new best time leaves it
+        g->close();
+        QVERIFY(g->isHidden());
+        QVERIFY(plik().contains("\r\nImie=" + Zakoduj(KluczRekordu, bajty) + "\r\n"));
+
+        g = uruchom();
+        QVERIFY(bledy.isEmpty());
+        QCOMPARE(g->RekordImie, imie);
+    }
+
+    // A counter at the largest value it can hold stays there.
+    void licznikiNaGranicy_data()
+    {
+        QTest::addColumn<QByteArray>("statystyki");
+        QTest::addColumn<bool>("wygrana");
+        QTest::addColumn<QByteArrayList>("poZamknieciu");
+        QTest::newRow("Wszystkie at the limit") << QByteArray("Wszystkie=2147483647") << false
+                                                << QByteArrayList{"Wszystkie=2147483647", "Wygrane=0", "Przegrane=2"};
+        QTest::newRow("Przegrane at the limit, written in hex")
+            << QByteArray("Przegrane=0x7FFFFFFF") << false
+            << QByteArrayList{"Wszystkie=2", "Wygrane=0", "Przegrane=2147483647"};
+        QTest::newRow("Przegrane one below the limit")
+            << QByteArray("Przegrane=2147483646") << false
+            << QByteArrayList{"Wszystkie=2", "Wygrane=0", "Przegrane=2147483647"};
+        QTest::newRow("Wygrane at the limit, a win")
+            << QByteArray("Wygrane=2147483647") << true
+            << QByteArrayList{"Wszystkie=2", "Wygrane=2147483647", "Przegrane=1"};
+    }
+
+    void licznikiNaGranicy()
+    {
+        QFETCH(QByteArray, statystyki);
+        QFETCH(bool, wygrana);
+        QFETCH(QByteArrayList, poZamknieciu);
+        zapisz("[Statystyki]\r\n" + statystyki + "\r\n[Ustawienia]\r\nPierwszyRaz=0\r\n");
+        auto g = uruchom();
+        g->Nowa1->trigger(); // the start-up deal is booked as lost
+        if (wygrana) {
+            ZostawTylko(*g, {});
+            g->SprawdzWygrana();
+        }
+        constexpr qint32 najwiecej = std::numeric_limits<qint32>::max();
+        g->Sekundy = najwiecej;
+        g->MierzenieCzasu->stop();
+        g->MierzenieCzasuTimer();
+        QCOMPARE(g->Sekundy, najwiecej);
+        g->close();
+        QVERIFY(bledy.isEmpty());
+        for (const QByteArray &wpis : poZamknieciu)
+            QVERIFY2(plik().contains("\r\n" + wpis + "\r\n"), wpis.constData());
+    }
+
+    // A path the file cannot keep (a line break in it) keeps the stored one and lets
+    // the rest of the close through.
+    void sciezkaZLamaniemNieBlokujeZamkniecia_data()
+    {
+        QTest::addColumn<QByteArray>("ustawienia");
+        QTest::addColumn<QString>("skora");
+        QTest::addColumn<QByteArray>("zachowane");
+        QTest::newRow("background path with a CR from the file")
+            << QByteArray("Tlo=/gdzies/a\rb.bmp\r\n") << QString() << QByteArray("Tlo=/gdzies/a\rb.bmp\r\n");
+        QTest::newRow("stone set with a line break in memory")
+            << QByteArray("Skora=\r\n") << QStringLiteral("/gra/Kamienie/0A\nB/") << QByteArray("Skora=\r\n");
+    }
+
+    void sciezkaZLamaniemNieBlokujeZamkniecia()
+    {
+        QFETCH(QByteArray, ustawienia);
+        QFETCH(QString, skora);
+        QFETCH(QByteArray, zachowane);
+        zapisz("[Ustawienia]\r\nPierwszyRaz=0\r\n" + ustawienia);
+        auto g = uruchom();
+        g->show();
+        if (!skora.isEmpty())
+            g->Skora = skora;
+        g->Dzwieki->trigger();
+        g->RekordImie = QStringLiteral("Ola");
+        g->close();
+        QVERIFY(bledy.isEmpty());
+        QVERIFY(g->isHidden());
+        const QByteArray po = plik();
+        QVERIFY2(po.contains(zachowane), po.constData());
+        QVERIFY(po.contains("Przegrane=1\r\n"));
+        QVERIFY(po.contains("Dzwieki=0\r\n"));
+        QVERIFY(po.contains("Imie=" + zakodowane("Ola") + "\r\n"));
+    }
+
+    // Not a regular file: the start reads defaults and cannot write its first-run mark,
+    // and a close cannot replace the thing with a file; neither hangs. Run in a child.
+    void niezwyklyPlikUstawien_data() { WierszeNiezwyklychPlikow(); }
+
+    void niezwyklyPlikUstawien()
+    {
+        if (!WDziecku()) {
+            UruchomWDziecku();
+            return;
+        }
+        QFETCH(QString, rodzaj);
+        QVERIFY(UtworzNiezwyklyPlik(rodzaj, ini()));
+        const QString odmowa = QStringLiteral("Unable to write to ") + ini();
+
+        QElapsedTimer zegar;
+        zegar.start();
+        auto g = uruchom();
+        const qint64 start = zegar.restart();
+        g->show();
+        g->close();
+        const qint64 zamkniecie = zegar.elapsed();
+        qInfo("start %lld ms, close %lld ms", start, zamkniecie);
+        QVERIFY2(start < 1000 && zamkniecie < 1000, "answered within a second");
+
+        QCOMPARE(bledy, (QStringList{odmowa, odmowa}));
+        QCOMPARE(tematyPomocy, QList<int>{200});
+        QCOMPARE(g->Wszystkie, 0); // the start stopped at the first-run mark, before the deal
+        QVERIFY(g->isVisible());
+        const QFileInfo po(ini());
+        QVERIFY(!po.isFile());
+        if (rodzaj.startsWith(u'/'))
+            QCOMPARE(po.symLinkTarget(), rodzaj);
+        else if (rodzaj == QStringLiteral("folder"))
+            QVERIFY(po.isDir());
+        else
+            QVERIFY(!po.isDir() && po.exists());
+    }
+
+    // A settings file an editor began with a byte order mark: its first section is read,
+    // and a close rewrites it in place, behind the mark.
+    void znacznikKolejnosciBajtow()
+    {
+        const QByteArray znacznik("\xEF\xBB\xBF");
+        zapisz(znacznik
+               + "[Statystyki]\r\nWszystkie=10\r\nWygrane=3\r\nPrzegrane=6\r\n"
+                 "[Ustawienia]\r\nPierwszyRaz=0\r\n");
+        auto g = uruchom();
+        QCOMPARE(g->Wszystkie, 11);
+        QCOMPARE(g->Wygrane, 3);
+        g->close();
+        const QByteArray po = plik();
+        QVERIFY2(po.startsWith(znacznik + "[Statystyki]\r\nWszystkie=11\r\nWygrane=3\r\nPrzegrane=7\r\n"),
+                 po.constData());
+        QCOMPARE(po.count("[Statystyki]"), 1);
     }
 };
 
