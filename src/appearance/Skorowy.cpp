@@ -2,12 +2,12 @@
 
 #include "appearance/LumoTiledBitmap.h"
 #include "appearance/Zestaw.h"
+#include "controls/Kontrolki.h"
 #include "platform/Blad.h"
 #include "platform/KatalogProgramu.h"
 #include "platform/Napisy.h"
 #include "storage/PlikUstawien.h"
 #include "ui/Glowny.h"
-#include "ui/Kontrolki.h"
 
 #include <QAction>
 #include <QCheckBox>

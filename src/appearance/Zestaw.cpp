@@ -1,7 +1,7 @@
 #include "appearance/Zestaw.h"
 
+#include "controls/ListaObrazkow.h"
 #include "platform/Blad.h"
-#include "platform/ListaObrazkow.h"
 
 #include <QBuffer>
 #include <QFile>

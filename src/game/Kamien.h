@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ListaObrazkow.h"
-#include "platform/Przeciaganie.h"
+#include "controls/ListaObrazkow.h"
+#include "controls/Przeciaganie.h"
 
 #include <QPointer>
 #include <QWidget>

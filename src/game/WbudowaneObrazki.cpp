@@ -2,7 +2,7 @@
 
 #include "game/Oczka.h"
 
-#include "platform/ListaObrazkow.h"
+#include "controls/ListaObrazkow.h"
 
 #include <QLinearGradient>
 #include <QPainter>

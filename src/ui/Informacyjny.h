@@ -1,8 +1,8 @@
 #pragma once
 
+#include "controls/Kontrolki.h"
+#include "controls/Przeciaganie.h"
 #include "platform/Napisy.h"
-#include "platform/Przeciaganie.h"
-#include "ui/Kontrolki.h"
 
 class QLabel;
 class QPushButton;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "controls/Kontrolki.h"
 #include "platform/Napisy.h"
-#include "ui/Kontrolki.h"
 
 class QGroupBox;
 class QLabel;

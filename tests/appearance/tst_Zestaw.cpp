@@ -3,8 +3,8 @@
 #include "ZestawyTestowe.h"
 
 #include "appearance/Zestaw.h"
+#include "controls/ListaObrazkow.h"
 #include "platform/Blad.h"
-#include "platform/ListaObrazkow.h"
 
 #include <QBuffer>
 #include <QDataStream>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Kontrolki.h"
+#include "controls/Kontrolki.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>

@@ -1,12 +1,12 @@
 #include "Pomocnicy.h"
 
 #include "appearance/LumoTiledBitmap.h"
+#include "controls/PasekStanu.h"
+#include "controls/Przeciaganie.h"
 #include "game/Piramida.h"
 #include "platform/Blad.h"
 #include "platform/Czcionka.h"
 #include "platform/Jezyk.h"
-#include "platform/PasekStanu.h"
-#include "platform/Przeciaganie.h"
 #include "ui/Glowny.h"
 
 #include <QAction>

@@ -1,11 +1,11 @@
 #include "Pomocnicy.h"
 #include "Zmieszczenie.h"
 
+#include "controls/Przeciaganie.h"
 #include "platform/Czcionka.h"
 #include "platform/Jezyk.h"
 #include "platform/Pomoc.h"
 #include "platform/Powloka.h"
-#include "platform/Przeciaganie.h"
 #include "ui/Glowny.h"
 #include "ui/Informacyjny.h"
 #include "ui/LumoURLLabel.h"

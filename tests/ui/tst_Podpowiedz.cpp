@@ -1,13 +1,13 @@
 #include "Pomocnicy.h"
 
+#include "controls/PasekStanu.h"
+#include "controls/Przeciaganie.h"
 #include "game/Piramida.h"
 #include "model/Gra.h"
 #include "model/Reguly.h"
 #include "model/Rozwiazywacz.h"
 #include "platform/Blad.h"
 #include "platform/Jezyk.h"
-#include "platform/PasekStanu.h"
-#include "platform/Przeciaganie.h"
 #include "ui/Glowny.h"
 
 #include <QAction>

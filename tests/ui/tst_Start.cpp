@@ -1,11 +1,11 @@
 #include "Pomocnicy.h"
 
 #include "appearance/LumoTiledBitmap.h"
+#include "controls/PasekStanu.h"
 #include "platform/Blad.h"
 #include "platform/Czcionka.h"
 #include "platform/Jezyk.h"
 #include "platform/KatalogProgramu.h"
-#include "platform/PasekStanu.h"
 #include "platform/Pomoc.h"
 #include "storage/Rekord.h"
 #include "ui/Glowny.h"

@@ -1,4 +1,4 @@
-#include "platform/Przeciaganie.h"
+#include "controls/Przeciaganie.h"
 
 #include "platform/Blad.h"
 

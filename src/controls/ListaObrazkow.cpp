@@ -1,4 +1,4 @@
-#include "platform/ListaObrazkow.h"
+#include "controls/ListaObrazkow.h"
 
 #include "platform/Blad.h"
 

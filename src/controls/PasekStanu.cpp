@@ -1,4 +1,4 @@
-#include "platform/PasekStanu.h"
+#include "controls/PasekStanu.h"
 
 #include <QPaintEvent>
 #include <QPainter>

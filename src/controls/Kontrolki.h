@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Przeciaganie.h"
+#include "controls/Przeciaganie.h"
 
 #include <QColor>
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "ui/Kontrolki.h"
+#include "controls/Kontrolki.h"
 
 #include "platform/Blad.h"
 #include "platform/Czcionka.h"
