@@ -1,15 +1,12 @@
 #include "appearance/Skorowy.h"
 
-#include "appearance/LumoTiledBitmap.h"
 #include "appearance/Zestaw.h"
 #include "controls/Kontrolki.h"
 #include "platform/Blad.h"
 #include "platform/KatalogProgramu.h"
 #include "platform/Napisy.h"
 #include "storage/PlikUstawien.h"
-#include "ui/Glowny.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QCollator>
 #include <QDir>
@@ -122,9 +119,9 @@ QGroupBox *ramka(QWidget *rodzic, const char *nazwa, const QString &tytul, const
 
 } // namespace
 
-TSkorowa::TSkorowa(TGlowna *glowna, QWidget *wlasciciel)
+TSkorowa::TSkorowa(TOdbiorcaZestawu *odbiorca, QWidget *wlasciciel)
     : QDialog(wlasciciel, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , m_glowna(glowna)
+    , m_odbiorca(odbiorca)
 {
     setObjectName(QStringLiteral("Skorowa"));
     setWindowTitle(QStringLiteral("Zestawy kamieni"));
@@ -224,9 +221,9 @@ void TSkorowa::showEvent(QShowEvent *zdarzenie)
     QDialog::showEvent(zdarzenie);
     if (zdarzenie->spontaneous())
         return;
-    if (m_glowna) {
+    if (m_odbiorca) {
         QRect miejsce = frameGeometry();
-        miejsce.moveCenter(m_glowna->frameGeometry().center());
+        miejsce.moveCenter(m_odbiorca->Okno()->frameGeometry().center());
         move(miejsce.topLeft());
     }
     Obsluz([&] { FormShow(); });
@@ -306,25 +303,18 @@ void TSkorowa::KatalogiClick()
 void TSkorowa::OKClick()
 {
     const QString nazwa = wybranaNazwa();
-    const QString katalog = wybranyKatalog();
-    m_glowna->OdrzucNiezapisywalnaSciezke(katalog);
-    m_glowna->Skora = katalog;
-    m_glowna->WczytajZestaw(m_glowna->Skora);
-
+    TWyborZestawu wybor{wybranyKatalog(), QString()};
     // The player's own matching picture before the one that came with the game.
-    QString tlo;
-    for (const QString &katalog : KatalogiWygladu()) {
-        tlo = katalog + QStringLiteral("Tla/") + nazwa + QStringLiteral(".bmp");
-        if (QFileInfo(tlo).isFile())
-            break;
+    if (LadujTlo->isChecked()) {
+        for (const QString &katalog : KatalogiWygladu()) {
+            const QString tlo = katalog + QStringLiteral("Tla/") + nazwa + QStringLiteral(".bmp");
+            if (QFileInfo(tlo).isFile()) {
+                wybor.Tlo = tlo;
+                break;
+            }
+        }
     }
-    if (QFileInfo(tlo).isFile() && LadujTlo->isChecked()) {
-        m_glowna->PlikTla = tlo;
-        m_glowna->PowieloneTlo->setBitmap(WczytajObrazTla(tlo));
-        m_glowna->PowieloneTlo->update();
-        m_glowna->Tlo->setChecked(true);
-        m_glowna->PowieloneTlo->setVisible(true);
-    }
+    m_odbiorca->PrzyjmijZestaw(wybor);
     accept();
 }
 

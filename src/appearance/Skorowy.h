@@ -14,17 +14,35 @@ class QLabel;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
-class TGlowna;
+
+// What the player chose at OK: the set's folder and, when its matching background
+// is to come with it, that picture (empty: the background stays as it is).
+struct TWyborZestawu {
+    QString Katalog;
+    QString Tlo;
+};
+
+// The window the dialog serves.
+class TOdbiorcaZestawu
+{
+public:
+    virtual ~TOdbiorcaZestawu() = default;
+    // Stores and loads the chosen set, then its background. Raises Blad when either
+    // fails, and the dialog then stays open.
+    virtual void PrzyjmijZestaw(const TWyborZestawu &wybor) = 0;
+    // The dialog opens centred over it.
+    virtual const QWidget *Okno() const = 0;
+};
 
 // The stone-set dialog: lists the folders under Kamienie/ (the player's and the
-// game's), shows the chosen set's description and four preview stones, and loads
-// the set into the main window, with its matching background when the player wishes.
+// game's), shows the chosen set's description and four preview stones, and hands
+// the set to the main window, with its matching background when the player wishes.
 class TSkorowa : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit TSkorowa(TGlowna *glowna, QWidget *wlasciciel = nullptr);
+    explicit TSkorowa(TOdbiorcaZestawu *odbiorca, QWidget *wlasciciel = nullptr);
 
     // Controls, in the order of their declaration.
     QPushButton *OK = nullptr;
@@ -75,6 +93,6 @@ private:
     void ustawOpisowaEtykiete(QLabel *etykieta, const QString &tekst);
     QLabel *podglad(int n) const;
 
-    TGlowna *m_glowna;
+    TOdbiorcaZestawu *m_odbiorca;
     std::array<QImage, 4> m_podglad;
 };

@@ -509,15 +509,11 @@ void TGlowna::FormCreate()
     Dzwieki->setChecked(ini.CzytajLogiczna(Ustawienia, QStringLiteral("Dzwieki"), true));
     m_wczytane.opcje << Dzwieki;
 
-    PlikTla = ini.CzytajTekst(Ustawienia, QStringLiteral("Tlo"), QString());
     m_wczytane.tlo = true;
-    if (!PlikTla.isEmpty() && QFileInfo(PlikTla).isFile())
-        PowieloneTlo->setBitmap(WczytajObrazTla(PlikTla));
-
-    Tlo->setChecked(ini.CzytajLogiczna(Ustawienia, QStringLiteral("PokazujTlo"), true));
+    // Loaded even when hidden, so that showing it later needs no file.
+    UstawTlo(ini.CzytajTekst(Ustawienia, QStringLiteral("Tlo"), QString()),
+             ini.CzytajLogiczna(Ustawienia, QStringLiteral("PokazujTlo"), true));
     m_wczytane.opcje << Tlo;
-    PowieloneTlo->setVisible(Tlo->isChecked());
-    PowieloneTlo->update();
 
     PokazujCzas->setChecked(ini.CzytajLogiczna(Ustawienia, QStringLiteral("PokazujCzas"), true));
     m_wczytane.opcje << PokazujCzas;
@@ -668,13 +664,18 @@ void TGlowna::Wybierzto1Click()
     if (!DialogTla->Wykonaj())
         return;
     OdrzucNiezapisywalnaSciezke(DialogTla->NazwaPliku());
-    PlikTla = DialogTla->NazwaPliku();
-    // A bad picture ends the command here: the path is kept, the mark and the
-    // visibility are not touched.
+    UstawTlo(DialogTla->NazwaPliku());
+}
+
+void TGlowna::UstawTlo(const QString &plik, bool pokaz)
+{
+    PlikTla = plik;
+    // A file gone since keeps the picture shown so far; a bad one raises here,
+    // before the mark and the visibility change.
     if (!PlikTla.isEmpty() && QFileInfo(PlikTla).isFile())
         PowieloneTlo->setBitmap(WczytajObrazTla(PlikTla));
-    Tlo->setChecked(true);
-    PowieloneTlo->setVisible(true);
+    Tlo->setChecked(pokaz);
+    PowieloneTlo->setVisible(pokaz);
     PowieloneTlo->update();
 }
 
@@ -737,6 +738,15 @@ void TGlowna::WczytajZestaw(const QString &katalog)
     // A stone does not notice by itself that its lists changed.
     for (int n = 1; n <= Piramida::LiczbaKamieni; ++n)
         Kamien(n)->update();
+}
+
+void TGlowna::PrzyjmijZestaw(const TWyborZestawu &wybor)
+{
+    OdrzucNiezapisywalnaSciezke(wybor.Katalog);
+    Skora = wybor.Katalog;
+    WczytajZestaw(Skora);
+    if (!wybor.Tlo.isEmpty())
+        UstawTlo(wybor.Tlo);
 }
 
 void TGlowna::pokazZwyciestwo()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appearance/Skorowy.h"
 #include "game/Kamien.h"
 #include "game/Piramida.h"
 #include "model/Gra.h"
@@ -25,7 +26,6 @@ class TOdtwarzacz;
 class TPasekStanu;
 class TSkrotGlobalny;
 class TStatystyczna;
-class TSkorowa;
 class TZwycieska;
 class TRekordowa;
 class TInformacyjna;
@@ -33,7 +33,7 @@ class TInformacyjna;
 // The main window: the pyramid on its background, the status bar, the menu and the
 // two clocks. Its stone handlers ask the game model and show its answer on the 28
 // stones, with the sounds, counters and texts that go with it.
-class TGlowna : public QMainWindow
+class TGlowna : public QMainWindow, public TOdbiorcaZestawu
 {
     Q_OBJECT
 
@@ -117,6 +117,12 @@ public:
     void NowaGra();
     void SprawdzWygrana();
     void WczytajZestaw(const QString &katalog);
+    // The one way a background picture is taken, by the background command, the
+    // stone-set dialog and the start: the path is kept, the picture loaded when the
+    // file is there, then the mark and the visibility follow pokaz.
+    void UstawTlo(const QString &plik, bool pokaz = true);
+    void PrzyjmijZestaw(const TWyborZestawu &wybor) override;
+    const QWidget *Okno() const override { return this; }
     void OdtworzDzwiek(int dzwiek);
     QString PodajImie(const QString &domyslne);
     void UstawJezyk();

@@ -253,6 +253,35 @@ private slots:
         QVERIFY(g->PowieloneTlo->isHidden());
     }
 
+    void zapisaneTlo_data()
+    {
+        QTest::addColumn<bool>("pokazujTlo");
+        QTest::newRow("shown") << true;
+        QTest::newRow("hidden") << false;
+    }
+
+    // The stored picture is loaded whether shown or not: showing it later reads no file.
+    void zapisaneTlo()
+    {
+        QFETCH(bool, pokazujTlo);
+        QImage obraz(16, 16, QImage::Format_RGB32);
+        obraz.fill(QColor(10, 20, 30));
+        const QString plikTla = katalog->filePath(QStringLiteral("tlo.bmp"));
+        QVERIFY(obraz.save(plikTla, "BMP"));
+        zapisz("[Ustawienia]\r\nPierwszyRaz=0\r\nTlo=" + plikTla.toUtf8() + "\r\nPokazujTlo=" + (pokazujTlo ? "1" : "0")
+               + "\r\n");
+        auto g = uruchom();
+        QVERIFY(QFile::remove(plikTla));
+        QVERIFY(bledy.isEmpty());
+        QCOMPARE(g->PlikTla, plikTla);
+        QCOMPARE(g->Tlo->isChecked(), pokazujTlo);
+        QCOMPARE(g->PowieloneTlo->isHidden(), !pokazujTlo);
+        if (!pokazujTlo)
+            g->Tlo->trigger();
+        QVERIFY(!g->PowieloneTlo->isHidden());
+        QCOMPARE(g->PowieloneTlo->Bitmap().toImage().pixelColor(5, 5), QColor(10, 20, 30));
+    }
+
     // A best time that is no number stops the start-up; nothing it did not read
     // may be overwritten, and no loss is booked for a game never dealt.
     void zepsutyRekordPrzetrwa()
