@@ -562,33 +562,43 @@ void TstPlikUstawien::znacznikKolejnosci()
     QCOMPARE(plik.CzytajLiczbe(sekcja, klucz, -1), 9);
 }
 
-// A kill at the rename leaves QSaveFile's temporary file, the settings file's name with
-// six random letters after a dot; the next write clears it, and nothing else.
+// A kill before the rename leaves the temporary file, named ".Zebrulka.ini.zapis-" and six
+// letters or digits; the next write clears it, and nothing else: not a player's backup,
+// not a name QSaveFile would have used.
 void TstPlikUstawien::pozostalosciZapisuUsuniete()
 {
     const QDir katalog(m_katalog->path());
-    const QStringList pozostalosci{QStringLiteral("Zebrulka.ini.AbCdEf"), QStringLiteral("Zebrulka.ini.qwerty")};
-    const QStringList obce{QStringLiteral("Zebrulka.ini.bak"),     QStringLiteral("Zebrulka.ini.AbCdE1"),
-                           QStringLiteral("Zebrulka.ini.AbCdEfG"), QStringLiteral("Zebrulka.ini.AbC.Ef"),
-                           QStringLiteral("zebrulka.ini.AbCdEf"),  QStringLiteral("Inne.ini.AbCdEf"),
-                           QStringLiteral("Zebrulka.iniXAbCdEf"),  QStringLiteral("Zebrulka.ini.ŁabCdE")};
+    const QStringList pozostalosci{QStringLiteral(".Zebrulka.ini.zapis-AbC1eF"),
+                                   QStringLiteral(".Zebrulka.ini.zapis-qwerty")};
+    const QStringList obce{QStringLiteral("Zebrulka.ini.backup"),
+                           QStringLiteral("Zebrulka.ini.AbCdEf"),
+                           QStringLiteral("Zebrulka.ini.bak"),
+                           QStringLiteral(".Zebrulka.ini.zapis-AbCdE"),
+                           QStringLiteral(".Zebrulka.ini.zapis-AbCdEfG"),
+                           QStringLiteral(".zebrulka.ini.zapis-AbCdEf"),
+                           QStringLiteral(".Inne.ini.zapis-AbCdEf"),
+                           QStringLiteral("Zebrulka.ini.zapis-AbCdEf"),
+                           QStringLiteral(".Zebrulka.ini.zapis-ŁabCdE"),
+                           QStringLiteral(".Zebrulka.iniXzapis-AbCdEf")};
     for (const QString &nazwa : pozostalosci + obce)
         zapiszPlik(katalog.filePath(nazwa), "[Statystyki]\r\nWygrane=1\r\n");
     // Only files: a folder or a link of that shape is no leftover of a write.
-    QVERIFY(katalog.mkdir(QStringLiteral("Zebrulka.ini.Folder")));
-    QVERIFY(QFile::link(katalog.filePath(QStringLiteral("Zebrulka.ini.bak")),
-                        katalog.filePath(QStringLiteral("Zebrulka.ini.Dowiaz"))));
+    QVERIFY(katalog.mkdir(QStringLiteral(".Zebrulka.ini.zapis-Folder")));
+    QVERIFY(QFile::link(katalog.filePath(QStringLiteral("Zebrulka.ini.backup")),
+                        katalog.filePath(QStringLiteral(".Zebrulka.ini.zapis-Dowiaz"))));
     zapiszPlik(sciezkaIni(), Wzor);
 
     TPlikUstawien(sciezkaIni()).PiszTekst(QStringLiteral("Ustawienia"), QStringLiteral("Skora"), QStringLiteral("x"));
 
     QStringList zostaly = katalog.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden);
     QStringList oczekiwane = obce;
-    oczekiwane << QStringLiteral("Zebrulka.ini") << QStringLiteral("Zebrulka.ini.Folder")
-               << QStringLiteral("Zebrulka.ini.Dowiaz");
+    oczekiwane << QStringLiteral("Zebrulka.ini") << QStringLiteral(".Zebrulka.ini.zapis-Folder")
+               << QStringLiteral(".Zebrulka.ini.zapis-Dowiaz");
     zostaly.sort();
     oczekiwane.sort();
     QCOMPARE(zostaly, oczekiwane);
+    for (const QString &nazwa : obce)
+        QCOMPARE(zawartosc(katalog.filePath(nazwa)), QByteArray("[Statystyki]\r\nWygrane=1\r\n"));
 }
 
 QTEST_APPLESS_MAIN(TstPlikUstawien)
