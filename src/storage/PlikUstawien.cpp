@@ -243,9 +243,12 @@ qsizetype dlugoscZnacznika(QByteArrayView dane)
     return dane.startsWith(ZnacznikKolejnosci) ? ZnacznikKolejnosci.size() : 0;
 }
 
-// Long enough for a slow disk to write a large file; a copy that hangs longer than
-// that costs the other one a refused close, which the player can try again.
-constexpr int CzekanieNaBlokade = 5000;
+// A lock whose copy of the game is gone is taken over at once. One it left empty (killed
+// as it made the lock) counts as stale after a while far longer than any write, and the
+// wait outlasts that; a copy that hangs longer costs the other a refused close, which
+// the player can try again.
+constexpr int PrzedawnienieBlokady = 10000;
+constexpr int CzekanieNaBlokade = 12000;
 
 QString czytaj(QByteArrayView dane, const QString &sekcja, const QString &klucz, const QString &domyslny)
 {
@@ -304,6 +307,7 @@ void TPlikUstawien::Zmien(const std::function<void(TZmianyUstawien &)> &zmiany)
     QDir().mkpath(QFileInfo(m_sciezka).absolutePath());
     // Beside the file the bytes end up in, so that every way to it shares one lock.
     QLockFile blokada(PlikDocelowy(m_sciezka) + QStringLiteral(".lock"));
+    blokada.setStaleLockTime(PrzedawnienieBlokady);
     if (!blokada.tryLock(CzekanieNaBlokade))
         odmowaZapisu(m_sciezka);
 
