@@ -150,39 +150,28 @@ bool ostatniWierszPusty(const QByteArray &dane)
     return bezOdstepow(QByteArrayView(dane).sliced(w.poczatek, w.koniec - w.poczatek)).isEmpty();
 }
 
-QByteArray zmienionaZawartosc(const QByteArray &dane, QStringView sekcja, QStringView klucz, const QByteArray &wartosc)
+// In place: a change to a large file moves its tail, but copies nothing else.
+void zmien(QByteArray &dane, QStringView sekcja, QStringView klucz, const QByteArray &wartosc)
 {
     const Miejsce m = znajdz(dane, sekcja, klucz);
     const QByteArray wierszKlucza = BajtyTekstu(klucz.toString()) + '=' + wartosc + "\r\n";
-    QByteArray wynik;
     if (m.klucz) {
         // The key keeps the spelling and spacing the file gives it; only the value changes.
-        wynik.reserve(dane.size() + wartosc.size() + 2);
-        wynik.append(QByteArrayView(dane).first(m.znakRownosci));
-        wynik.append('=');
-        wynik.append(wartosc);
-        wynik.append("\r\n");
-        wynik.append(QByteArrayView(dane).sliced(m.zaKluczem));
+        dane.replace(m.znakRownosci + 1, m.zaKluczem - m.znakRownosci - 1, wartosc + "\r\n");
     } else if (m.sekcja) {
         // After the section's last entry, so that blank lines before the next section stay
         // where they are.
-        wynik.reserve(dane.size() + wierszKlucza.size() + 2);
-        wynik.append(QByteArrayView(dane).first(m.zaSekcja));
-        if (m.zaSekcja == dane.size())
-            wynik.append(brakujacyKoniecWiersza(dane));
-        wynik.append(wierszKlucza);
-        wynik.append(QByteArrayView(dane).sliced(m.zaSekcja));
+        dane.insert(m.zaSekcja, (m.zaSekcja == dane.size() ? brakujacyKoniecWiersza(dane).toByteArray() : QByteArray())
+                                    + wierszKlucza);
     } else {
-        wynik = dane;
-        wynik.append(brakujacyKoniecWiersza(dane));
-        if (!wynik.isEmpty() && !ostatniWierszPusty(wynik))
-            wynik.append("\r\n");
-        wynik.append('[');
-        wynik.append(BajtyTekstu(sekcja.toString()));
-        wynik.append("]\r\n");
-        wynik.append(wierszKlucza);
+        dane.append(brakujacyKoniecWiersza(dane));
+        if (!dane.isEmpty() && !ostatniWierszPusty(dane))
+            dane.append("\r\n");
+        dane.append('[');
+        dane.append(BajtyTekstu(sekcja.toString()));
+        dane.append("]\r\n");
+        dane.append(wierszKlucza);
     }
-    return wynik;
 }
 
 bool lamieWiersz(QStringView tekst)
@@ -311,18 +300,21 @@ void TPlikUstawien::Zmien(const std::function<void(TZmianyUstawien &)> &zmiany)
     if (!blokada.tryLock(CzekanieNaBlokade))
         odmowaZapisu(m_sciezka);
 
-    const Zawartosc z = wczytaj(m_sciezka);
+    Zawartosc z = wczytaj(m_sciezka);
     const qsizetype znacznik = dlugoscZnacznika(z.dane);
-    TZmianyUstawien zmienione(m_sciezka, znacznik ? z.dane.sliced(znacznik) : z.dane);
+    const QByteArray naPoczatku = z.dane.first(znacznik);
+    if (znacznik)
+        z.dane.remove(0, znacznik);
+    // Room for the new lines, so that the changes move bytes but never copy the file.
+    z.dane.reserve(z.dane.size() + 4096);
+    TZmianyUstawien zmienione(m_sciezka, std::move(z.dane));
     // The changes first, so that a text they refuse is reported as such.
     zmiany(zmienione);
     // Every other line must survive, so a file that is there but cannot be read is not
     // overwritten; nor is a FIFO, a device or a folder replaced by a file.
     if (z.jest && !z.czytelna)
         odmowaZapisu(m_sciezka);
-    QByteArray nowe = std::move(zmienione.m_dane);
-    nowe.prepend(QByteArrayView(z.dane).first(znacznik));
-    if (!ZastapAtomowo(m_sciezka, nowe))
+    if (!ZastapAtomowo(m_sciezka, znacznik ? naPoczatku + zmienione.m_dane : zmienione.m_dane))
         odmowaZapisu(m_sciezka);
 }
 
@@ -390,7 +382,7 @@ void TZmianyUstawien::PiszTekst(const QString &sekcja, const QString &klucz, con
         throw Blad(QStringLiteral("Unable to write to %1: the value of \"%2\" in section \"%3\" holds a line break")
                        .arg(pelnaSciezka(m_sciezka), klucz, sekcja));
     }
-    m_dane = zmienionaZawartosc(m_dane, nazwaSekcji, nazwaKlucza, BajtyTekstu(wartosc));
+    zmien(m_dane, nazwaSekcji, nazwaKlucza, BajtyTekstu(wartosc));
 }
 
 void TZmianyUstawien::PiszLiczbe(const QString &sekcja, const QString &klucz, qint32 wartosc)
