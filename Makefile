@@ -63,7 +63,8 @@ screenshots:
 #              (offscreen, BENCH_ROUNDS rounds each), start-up and peak memory against a
 #              minimal Qt window (BENCH_RUNS alternating runs of each, on a private Xvfb), and
 #              CPU time while the game idles BENCH_IDLE_SECONDS seconds, and the solver over
-#              100,000 deals of the game's own shuffle. Installs what it
+#              100,000 deals of the game's own shuffle, and the write of a close into
+#              settings files of 1 KB to 50 MB. Installs what it
 #              needs first. Not part of ./test: the figures depend on the machine.
 BENCH_BUILD ?= build-bench
 BENCH_RUNS ?= 15
@@ -80,12 +81,13 @@ bench:
 	  $$as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends libxcb-damage0-dev; \
 	}
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEBRULKA_BENCH=ON
-	cmake --build $(BENCH_BUILD) -j2 --target zebrulka zebrulka_data bench_minimalne_okno bench_plansza bench_start bench_rozwiazywacz
+	cmake --build $(BENCH_BUILD) -j2 --target zebrulka zebrulka_data bench_minimalne_okno bench_plansza bench_start bench_rozwiazywacz bench_zamkniecie
 	@echo "bench: $$(nproc) cores, load average $$(cut -d' ' -f1-3 /proc/loadavg)"
 	$(BENCH_BUILD)/bench/bench_plansza --skala 1 --powtorzenia $(BENCH_ROUNDS)
 	$(BENCH_BUILD)/bench/bench_plansza --skala 2 --powtorzenia $(BENCH_ROUNDS)
 	$(BENCH_BUILD)/bench/bench_start --przebiegi $(BENCH_RUNS) --bezczynnosc $(BENCH_IDLE_SECONDS)
 	$(BENCH_BUILD)/bench/bench_rozwiazywacz --rozdania 100000
+	$(BENCH_BUILD)/bench/bench_zamkniecie
 
 # make package  builds build/zebrulka_<version>_<arch>.deb with CPack (the layout of
 #               cmake --install under /usr). Installs what it needs first.

@@ -6,6 +6,7 @@
 #include "platform/KatalogProgramu.h"
 #include "platform/Napisy.h"
 #include "storage/PlikUstawien.h"
+#include "storage/Ustawienia.h"
 
 #include <QCheckBox>
 #include <QCollator>
@@ -248,8 +249,7 @@ void TSkorowa::done(int wynik)
 void TSkorowa::FormCreate()
 {
     UstawJezyk();
-    const TPlikUstawien ustawienia(SciezkaUstawien());
-    LadujTlo->setChecked(ustawienia.CzytajLogiczna(QStringLiteral("Ustawienia"), QStringLiteral("LadujTlo"), true));
+    LadujTlo->setChecked(Ustawienia::Czytaj(TPlikUstawien(SciezkaUstawien()), Ustawienia::LadujTlo));
 }
 
 void TSkorowa::FormShow()
@@ -326,7 +326,7 @@ void TSkorowa::AnulujClick()
 void TSkorowa::FormClose()
 {
     TPlikUstawien ustawienia(SciezkaUstawien());
-    ustawienia.PiszLogiczna(QStringLiteral("Ustawienia"), QStringLiteral("LadujTlo"), LadujTlo->isChecked());
+    Ustawienia::Pisz(ustawienia, Ustawienia::LadujTlo, LadujTlo->isChecked());
 }
 
 std::span<const TNapis> TSkorowa::Napisy()

@@ -3,12 +3,12 @@
 #include "platform/Blad.h"
 #include "storage/Kodowanie.h"
 #include "storage/Konwersja.h"
+#include "storage/ZapisAtomowy.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <QSaveFile>
+#include <QLockFile>
 
 #include <concepts>
 
@@ -150,39 +150,28 @@ bool ostatniWierszPusty(const QByteArray &dane)
     return bezOdstepow(QByteArrayView(dane).sliced(w.poczatek, w.koniec - w.poczatek)).isEmpty();
 }
 
-QByteArray zmienionaZawartosc(const QByteArray &dane, QStringView sekcja, QStringView klucz, const QByteArray &wartosc)
+// In place: a change to a large file moves its tail, but copies nothing else.
+void zmien(QByteArray &dane, QStringView sekcja, QStringView klucz, const QByteArray &wartosc)
 {
     const Miejsce m = znajdz(dane, sekcja, klucz);
     const QByteArray wierszKlucza = BajtyTekstu(klucz.toString()) + '=' + wartosc + "\r\n";
-    QByteArray wynik;
     if (m.klucz) {
         // The key keeps the spelling and spacing the file gives it; only the value changes.
-        wynik.reserve(dane.size() + wartosc.size() + 2);
-        wynik.append(QByteArrayView(dane).first(m.znakRownosci));
-        wynik.append('=');
-        wynik.append(wartosc);
-        wynik.append("\r\n");
-        wynik.append(QByteArrayView(dane).sliced(m.zaKluczem));
+        dane.replace(m.znakRownosci + 1, m.zaKluczem - m.znakRownosci - 1, wartosc + "\r\n");
     } else if (m.sekcja) {
         // After the section's last entry, so that blank lines before the next section stay
         // where they are.
-        wynik.reserve(dane.size() + wierszKlucza.size() + 2);
-        wynik.append(QByteArrayView(dane).first(m.zaSekcja));
-        if (m.zaSekcja == dane.size())
-            wynik.append(brakujacyKoniecWiersza(dane));
-        wynik.append(wierszKlucza);
-        wynik.append(QByteArrayView(dane).sliced(m.zaSekcja));
+        dane.insert(m.zaSekcja, (m.zaSekcja == dane.size() ? brakujacyKoniecWiersza(dane).toByteArray() : QByteArray())
+                                    + wierszKlucza);
     } else {
-        wynik = dane;
-        wynik.append(brakujacyKoniecWiersza(dane));
-        if (!wynik.isEmpty() && !ostatniWierszPusty(wynik))
-            wynik.append("\r\n");
-        wynik.append('[');
-        wynik.append(BajtyTekstu(sekcja.toString()));
-        wynik.append("]\r\n");
-        wynik.append(wierszKlucza);
+        dane.append(brakujacyKoniecWiersza(dane));
+        if (!dane.isEmpty() && !ostatniWierszPusty(dane))
+            dane.append("\r\n");
+        dane.append('[');
+        dane.append(BajtyTekstu(sekcja.toString()));
+        dane.append("]\r\n");
+        dane.append(wierszKlucza);
     }
-    return wynik;
 }
 
 bool lamieWiersz(QStringView tekst)
@@ -243,33 +232,37 @@ qsizetype dlugoscZnacznika(QByteArrayView dane)
     return dane.startsWith(ZnacznikKolejnosci) ? ZnacznikKolejnosci.size() : 0;
 }
 
-// A kill between the creation of QSaveFile's temporary file and its rename leaves the
-// file behind, named after the settings file, a dot and six random letters. Nothing else
-// is touched: not another name, not a link, not a folder.
-void usunPozostalosci(const QString &sciezka)
+// A lock whose copy of the game is gone is taken over at once. One it left empty (killed
+// as it made the lock) counts as stale after a while far longer than any write, and the
+// wait outlasts that; a copy that hangs longer costs the other a refused close, which
+// the player can try again.
+constexpr int PrzedawnienieBlokady = 10000;
+constexpr int CzekanieNaBlokade = 12000;
+
+QString czytaj(QByteArrayView dane, const QString &sekcja, const QString &klucz, const QString &domyslny)
 {
-    const QFileInfo plik(QFileInfo(sciezka).canonicalFilePath());
-    if (plik.fileName().isEmpty())
-        return;
-    const QRegularExpression wzor(QRegularExpression::anchoredPattern(QRegularExpression::escape(plik.fileName())
-                                                                      + QStringLiteral("\\.[A-Za-z]{6}")));
-    const QDir katalog = plik.dir();
-    for (const QString &nazwa : katalog.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
-        if (wzor.match(nazwa).hasMatch())
-            QFile::remove(katalog.filePath(nazwa));
-    }
+    const Miejsce m = znajdz(dane, bezOdstepow(QStringView(sekcja)), bezOdstepow(QStringView(klucz)));
+    if (!m.klucz)
+        return domyslny;
+    return odczytanaWartosc(m.wartosc);
 }
 
-// The rename of the new file over the old one is an entry of the folder: the folder
-// is synced too, so that the write has reached the disk when it returns.
-void utrwalKatalog(const QString &sciezka)
+// Every copy of the section, from its line to the next section's line.
+QByteArray bezSekcji(const QByteArray &dane, QStringView sekcja)
 {
-    const QByteArray katalog = QFile::encodeName(QFileInfo(sciezka).absolutePath());
-    const int fd = ::open(katalog.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
+    QByteArray wynik;
+    wynik.reserve(dane.size());
+    bool usuwana = false;
+    for (qsizetype od = 0; od < dane.size();) {
+        const Wiersz w = wierszOd(dane, od);
+        const QByteArrayView tekst = bezOdstepow(QByteArrayView(dane).sliced(w.poczatek, w.koniec - w.poczatek));
+        if (tekst.size() >= 2 && tekst.front() == '[' && tekst.back() == ']')
+            usuwana = nazwaPasuje(bezOdstepow(tekst.sliced(1, tekst.size() - 2)), sekcja);
+        if (!usuwana)
+            wynik.append(QByteArrayView(dane).sliced(w.poczatek, w.nastepny - w.poczatek));
+        od = w.nastepny;
+    }
+    return wynik;
 }
 } // namespace
 
@@ -289,56 +282,40 @@ QString TPlikUstawien::CzytajTekst(const QString &sekcja, const QString &klucz, 
     const Zawartosc z = wczytaj(m_sciezka);
     if (!z.czytelna)
         return domyslny;
-    const QByteArrayView dane = QByteArrayView(z.dane).sliced(dlugoscZnacznika(z.dane));
-    const Miejsce m = znajdz(dane, bezOdstepow(QStringView(sekcja)), bezOdstepow(QStringView(klucz)));
-    if (!m.klucz)
-        return domyslny;
-    return odczytanaWartosc(m.wartosc);
+    return czytaj(QByteArrayView(z.dane).sliced(dlugoscZnacznika(z.dane)), sekcja, klucz, domyslny);
 }
 
 void TPlikUstawien::PiszTekst(const QString &sekcja, const QString &klucz, const QString &wartosc)
 {
-    const QStringView nazwaSekcji = bezOdstepow(QStringView(sekcja));
-    const QStringView nazwaKlucza = bezOdstepow(QStringView(klucz));
-    // The format has no escape that readers of the old files would understand, so a
-    // text that would add lines of its own is refused rather than written.
-    if (lamieWiersz(nazwaSekcji)) {
-        throw Blad(QStringLiteral("Unable to write to %1: \"%2\" cannot be a section name")
-                       .arg(pelnaSciezka(m_sciezka), sekcja));
-    }
-    if (lamieWiersz(nazwaKlucza) || nazwaKlucza.contains(u'=') || nazwaKlucza.startsWith(u'[')) {
-        throw Blad(
-            QStringLiteral("Unable to write to %1: \"%2\" cannot be a key name").arg(pelnaSciezka(m_sciezka), klucz));
-    }
-    if (lamieWiersz(wartosc)) {
-        throw Blad(QStringLiteral("Unable to write to %1: the value of \"%2\" in section \"%3\" holds a line break")
-                       .arg(pelnaSciezka(m_sciezka), klucz, sekcja));
-    }
+    Zmien([&](TZmianyUstawien &z) { z.PiszTekst(sekcja, klucz, wartosc); });
+}
 
-    // Every other line must survive, so a file that is there but cannot be read is not
-    // overwritten; nor is a FIFO, a device or a folder replaced by a file.
-    const Zawartosc z = wczytaj(m_sciezka);
-    if (z.jest && !z.czytelna)
-        odmowaZapisu(m_sciezka);
-    const qsizetype znacznik = dlugoscZnacznika(z.dane);
-    QByteArray nowe =
-        zmienionaZawartosc(znacznik ? z.dane.sliced(znacznik) : z.dane, nazwaSekcji, nazwaKlucza, BajtyTekstu(wartosc));
-    nowe.prepend(QByteArrayView(z.dane).first(znacznik));
-
-    // A temporary file in the same folder, synced and renamed over the old one: a crash
-    // or a full disk leaves the old file or the new one, never a cut one. commit() alone
-    // is not enough: it neither notices that the last flush of its buffer failed (the
-    // disk filled up) nor that the sync failed, and would rename a cut file over the old
-    // one. Both are checked here first; a QSaveFile left uncommitted is thrown away.
+void TPlikUstawien::Zmien(const std::function<void(TZmianyUstawien &)> &zmiany)
+{
     // The player's configuration folder may not be there yet on a first start.
     QDir().mkpath(QFileInfo(m_sciezka).absolutePath());
-    QSaveFile zapis(m_sciezka);
-    if (!zapis.open(QIODevice::WriteOnly) || zapis.write(nowe) != nowe.size() || !zapis.flush()
-        || ::fdatasync(zapis.handle()) != 0 || !zapis.commit()) {
+    // Beside the file the bytes end up in, so that every way to it shares one lock.
+    QLockFile blokada(PlikDocelowy(m_sciezka) + QStringLiteral(".lock"));
+    blokada.setStaleLockTime(PrzedawnienieBlokady);
+    if (!blokada.tryLock(CzekanieNaBlokade))
         odmowaZapisu(m_sciezka);
-    }
-    utrwalKatalog(m_sciezka);
-    usunPozostalosci(m_sciezka);
+
+    Zawartosc z = wczytaj(m_sciezka);
+    const qsizetype znacznik = dlugoscZnacznika(z.dane);
+    const QByteArray naPoczatku = z.dane.first(znacznik);
+    if (znacznik)
+        z.dane.remove(0, znacznik);
+    // Room for the new lines, so that the changes move bytes but never copy the file.
+    z.dane.reserve(z.dane.size() + 4096);
+    TZmianyUstawien zmienione(m_sciezka, std::move(z.dane));
+    // The changes first, so that a text they refuse is reported as such.
+    zmiany(zmienione);
+    // Every other line must survive, so a file that is there but cannot be read is not
+    // overwritten; nor is a FIFO, a device or a folder replaced by a file.
+    if (z.jest && !z.czytelna)
+        odmowaZapisu(m_sciezka);
+    if (!ZastapAtomowo(m_sciezka, znacznik ? naPoczatku + zmienione.m_dane : zmienione.m_dane))
+        odmowaZapisu(m_sciezka);
 }
 
 bool TPlikUstawien::MoznaZapisac(QStringView wartosc)
@@ -364,4 +341,61 @@ bool TPlikUstawien::CzytajLogiczna(const QString &sekcja, const QString &klucz, 
 void TPlikUstawien::PiszLogiczna(const QString &sekcja, const QString &klucz, bool wartosc)
 {
     PiszTekst(sekcja, klucz, wartosc ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+TZmianyUstawien::TZmianyUstawien(QString sciezka, QByteArray dane)
+    : m_sciezka(std::move(sciezka))
+    , m_dane(std::move(dane))
+{
+}
+
+QString TZmianyUstawien::CzytajTekst(const QString &sekcja, const QString &klucz, const QString &domyslny) const
+{
+    return czytaj(m_dane, sekcja, klucz, domyslny);
+}
+
+qint32 TZmianyUstawien::CzytajLiczbe(const QString &sekcja, const QString &klucz, qint32 domyslna) const
+{
+    return LiczbaZWpisu(CzytajTekst(sekcja, klucz, QString()), domyslna);
+}
+
+bool TZmianyUstawien::CzytajLogiczna(const QString &sekcja, const QString &klucz, bool domyslna) const
+{
+    return CzytajLiczbe(sekcja, klucz, domyslna ? 1 : 0) != 0;
+}
+
+void TZmianyUstawien::PiszTekst(const QString &sekcja, const QString &klucz, const QString &wartosc)
+{
+    const QStringView nazwaSekcji = bezOdstepow(QStringView(sekcja));
+    const QStringView nazwaKlucza = bezOdstepow(QStringView(klucz));
+    // The format has no escape that readers of the old files would understand, so a
+    // text that would add lines of its own is refused rather than written.
+    if (lamieWiersz(nazwaSekcji)) {
+        throw Blad(QStringLiteral("Unable to write to %1: \"%2\" cannot be a section name")
+                       .arg(pelnaSciezka(m_sciezka), sekcja));
+    }
+    if (lamieWiersz(nazwaKlucza) || nazwaKlucza.contains(u'=') || nazwaKlucza.startsWith(u'[')) {
+        throw Blad(
+            QStringLiteral("Unable to write to %1: \"%2\" cannot be a key name").arg(pelnaSciezka(m_sciezka), klucz));
+    }
+    if (lamieWiersz(wartosc)) {
+        throw Blad(QStringLiteral("Unable to write to %1: the value of \"%2\" in section \"%3\" holds a line break")
+                       .arg(pelnaSciezka(m_sciezka), klucz, sekcja));
+    }
+    zmien(m_dane, nazwaSekcji, nazwaKlucza, BajtyTekstu(wartosc));
+}
+
+void TZmianyUstawien::PiszLiczbe(const QString &sekcja, const QString &klucz, qint32 wartosc)
+{
+    PiszTekst(sekcja, klucz, QString::number(wartosc));
+}
+
+void TZmianyUstawien::PiszLogiczna(const QString &sekcja, const QString &klucz, bool wartosc)
+{
+    PiszTekst(sekcja, klucz, wartosc ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void TZmianyUstawien::UsunSekcje(const QString &sekcja)
+{
+    m_dane = bezSekcji(m_dane, bezOdstepow(QStringView(sekcja)));
 }

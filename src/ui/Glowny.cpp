@@ -21,6 +21,7 @@
 #include "storage/Konwersja.h"
 #include "storage/PlikUstawien.h"
 #include "storage/Rekord.h"
+#include "storage/Ustawienia.h"
 #include "ui/Informacyjny.h"
 #include "ui/Rekordowy.h"
 #include "ui/Statystyczny.h"
@@ -40,6 +41,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 namespace {
 
@@ -476,10 +479,6 @@ void TGlowna::OdtworzDzwiek(int dzwiek)
 // --- Start-up and shut-down -------------------------------------------------------
 
 namespace {
-const QString Statystyki = QStringLiteral("Statystyki");
-const QString Ustawienia = QStringLiteral("Ustawienia");
-const QString Rekord = QStringLiteral("Rekord");
-
 QString odkoduj(const QString &zapis)
 {
     return TekstZBajtow(Odkoduj(KluczRekordu, BajtyTekstu(zapis)));
@@ -490,50 +489,62 @@ QString zakoduj(const QString &tekst)
 {
     return QString::fromLatin1(Zakoduj(KluczRekordu, BajtyJednobajtowe(tekst)));
 }
+
+// What this run added to a counter, on top of what the file holds now: another copy of
+// the game may have closed since this one read it. Stops at the ends, as the counters do.
+qint32 polaczone(qint32 wPliku, qint32 teraz, qint32 naStarcie)
+{
+    const qint64 suma = qint64(wPliku) + (qint64(teraz) - naStarcie);
+    return qint32(std::clamp<qint64>(suma, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
+}
 } // namespace
 
 void TGlowna::FormCreate()
 {
+    using namespace Ustawienia;
     UstawJezyk();
     TPlikUstawien ini(SciezkaUstawien());
 
-    Wszystkie = ini.CzytajLiczbe(Statystyki, QStringLiteral("Wszystkie"), 0);
-    Wygrane = ini.CzytajLiczbe(Statystyki, QStringLiteral("Wygrane"), 0);
-    Przegrane = ini.CzytajLiczbe(Statystyki, QStringLiteral("Przegrane"), 0);
+    Wszystkie = Czytaj(ini, Ustawienia::Wszystkie);
+    Wygrane = Czytaj(ini, Ustawienia::Wygrane);
+    Przegrane = Czytaj(ini, Ustawienia::Przegrane);
     m_wczytane.statystyki = true;
+    m_wczytane.wszystkie = Wszystkie;
+    m_wczytane.wygrane = Wygrane;
+    m_wczytane.przegrane = Przegrane;
 
-    Skora = ini.CzytajTekst(Ustawienia, QStringLiteral("Skora"), QString());
+    Skora = Czytaj(ini, Ustawienia::Skora);
     m_wczytane.skora = true;
     WczytajZestaw(Skora);
 
-    Dzwieki->setChecked(ini.CzytajLogiczna(Ustawienia, QStringLiteral("Dzwieki"), true));
+    Dzwieki->setChecked(Czytaj(ini, Ustawienia::Dzwieki));
     m_wczytane.opcje << Dzwieki;
 
     m_wczytane.tlo = true;
     // Loaded even when hidden, so that showing it later needs no file.
-    UstawTlo(ini.CzytajTekst(Ustawienia, QStringLiteral("Tlo"), QString()),
-             ini.CzytajLogiczna(Ustawienia, QStringLiteral("PokazujTlo"), true));
+    UstawTlo(Czytaj(ini, Ustawienia::Tlo), Czytaj(ini, Ustawienia::PokazujTlo));
     m_wczytane.opcje << Tlo;
 
-    PokazujCzas->setChecked(ini.CzytajLogiczna(Ustawienia, QStringLiteral("PokazujCzas"), true));
+    PokazujCzas->setChecked(Czytaj(ini, Ustawienia::PokazujCzas));
     m_wczytane.opcje << PokazujCzas;
-    PokazujGodzine->setChecked(ini.CzytajLogiczna(Ustawienia, QStringLiteral("PokazujGodzine"), false));
+    PokazujGodzine->setChecked(Czytaj(ini, Ustawienia::PokazujGodzine));
     m_wczytane.opcje << PokazujGodzine;
     // Absent from files that never had it: then it is off and stays unwritten.
-    const QString tylkoWygrywalne = ini.CzytajTekst(Ustawienia, QStringLiteral("TylkoWygrywalne"), QStringLiteral("?"));
-    if (tylkoWygrywalne != QStringLiteral("?")) {
-        TylkoWygrywalne->setChecked(LiczbaZWpisu(tylkoWygrywalne, 0) != 0);
+    if (const std::optional<bool> tylkoWygrywalne = CzytajJesliJest(ini, Ustawienia::TylkoWygrywalne)) {
+        TylkoWygrywalne->setChecked(*tylkoWygrywalne);
         m_zapiszTylkoWygrywalne = true;
     }
 
-    const QString imie = ini.CzytajTekst(Rekord, QStringLiteral("Imie"), QString());
-    const QString czas = ini.CzytajTekst(Rekord, QStringLiteral("Czas"), QString());
+    const QString imie = Czytaj(ini, Imie);
+    const QString czas = Czytaj(ini, Czas);
 
-    if (ini.CzytajLogiczna(Ustawienia, QStringLiteral("PierwszyRaz"), true)) {
+    if (Czytaj(ini, PierwszyRaz)) {
         Pomoc::PokazTemat(PlikPomocy, Pomoc::TematLicencji);
-        ini.PiszLogiczna(Ustawienia, QStringLiteral("PierwszyRaz"), false);
+        Pisz(ini, PierwszyRaz, false);
     }
 
+    m_wczytane.imie = imie;
+    m_wczytane.czas = czas;
     RekordImie = imie.isEmpty() ? DomyslneImie : odkoduj(imie);
     RekordCzas = czas.isEmpty() ? 999 : StrToInt(odkoduj(czas));
     m_wczytane.rekord = true;
@@ -548,38 +559,69 @@ void TGlowna::FormCreate()
 
 void TGlowna::FormClose()
 {
-    // The loss joins the counters only once every write has gone through: a close
+    using namespace Ustawienia;
+    // The loss joins the counters only once the write has gone through: a close
     // that fails leaves the game running, and the next close books it once.
     const qint32 przegrane = GraZakonczona ? Przegrane : Reguly::JedenWiecej(Przegrane);
-    TPlikUstawien ini(SciezkaUstawien());
+    qint32 wszystkie = Wszystkie;
+    qint32 wygrane = Wygrane;
+    qint32 zapisanePrzegrane = przegrane;
+    QString imie = RekordImie;
+    qint32 czas = RekordCzas;
 
-    // What start-up never read stays as the file has it, unless the player has set
-    // it since: a start that stopped part-way must not wipe the stored values.
-    if (m_wczytane.statystyki) {
-        ini.PiszLiczbe(Statystyki, QStringLiteral("Wszystkie"), Wszystkie);
-        ini.PiszLiczbe(Statystyki, QStringLiteral("Wygrane"), Wygrane);
-        ini.PiszLiczbe(Statystyki, QStringLiteral("Przegrane"), przegrane);
-    }
-    // A path that cannot be stored keeps the file's old one and stops nothing else.
-    if ((m_wczytane.skora || !Skora.isEmpty()) && TPlikUstawien::MoznaZapisac(Skora))
-        ini.PiszTekst(Ustawienia, QStringLiteral("Skora"), Skora);
-    if (m_wczytane.opcje.contains(Dzwieki))
-        ini.PiszLogiczna(Ustawienia, QStringLiteral("Dzwieki"), Dzwieki->isChecked());
-    if ((m_wczytane.tlo || !PlikTla.isEmpty()) && TPlikUstawien::MoznaZapisac(PlikTla))
-        ini.PiszTekst(Ustawienia, QStringLiteral("Tlo"), PlikTla);
-    if (m_wczytane.opcje.contains(Tlo))
-        ini.PiszLogiczna(Ustawienia, QStringLiteral("PokazujTlo"), Tlo->isChecked());
-    if (m_wczytane.opcje.contains(PokazujCzas))
-        ini.PiszLogiczna(Ustawienia, QStringLiteral("PokazujCzas"), PokazujCzas->isChecked());
-    if (m_wczytane.opcje.contains(PokazujGodzine))
-        ini.PiszLogiczna(Ustawienia, QStringLiteral("PokazujGodzine"), PokazujGodzine->isChecked());
-    if (m_zapiszTylkoWygrywalne)
-        ini.PiszLogiczna(Ustawienia, QStringLiteral("TylkoWygrywalne"), TylkoWygrywalne->isChecked());
+    // One change of the file under its lock: another copy of the game closing at the
+    // same moment waits, and then adds its games to these.
+    TPlikUstawien(SciezkaUstawien()).Zmien([&](TZmianyUstawien &ini) {
+        // What start-up never read stays as the file has it, unless the player has set
+        // it since: a start that stopped part-way must not wipe the stored values.
+        if (m_wczytane.statystyki) {
+            wszystkie = polaczone(Czytaj(ini, Ustawienia::Wszystkie), Wszystkie, m_wczytane.wszystkie);
+            wygrane = polaczone(Czytaj(ini, Ustawienia::Wygrane), Wygrane, m_wczytane.wygrane);
+            zapisanePrzegrane = polaczone(Czytaj(ini, Ustawienia::Przegrane), przegrane, m_wczytane.przegrane);
+            Pisz(ini, Ustawienia::Wszystkie, wszystkie);
+            Pisz(ini, Ustawienia::Wygrane, wygrane);
+            Pisz(ini, Ustawienia::Przegrane, zapisanePrzegrane);
+        }
+        // The options are this run's alone. A path that cannot be stored keeps the
+        // file's old one and stops nothing else.
+        if ((m_wczytane.skora || !Skora.isEmpty()) && TPlikUstawien::MoznaZapisac(Skora))
+            Pisz(ini, Ustawienia::Skora, Skora);
+        if (m_wczytane.opcje.contains(Dzwieki))
+            Pisz(ini, Ustawienia::Dzwieki, Dzwieki->isChecked());
+        if ((m_wczytane.tlo || !PlikTla.isEmpty()) && TPlikUstawien::MoznaZapisac(PlikTla))
+            Pisz(ini, Ustawienia::Tlo, PlikTla);
+        if (m_wczytane.opcje.contains(Tlo))
+            Pisz(ini, Ustawienia::PokazujTlo, Tlo->isChecked());
+        if (m_wczytane.opcje.contains(PokazujCzas))
+            Pisz(ini, Ustawienia::PokazujCzas, PokazujCzas->isChecked());
+        if (m_wczytane.opcje.contains(PokazujGodzine))
+            Pisz(ini, Ustawienia::PokazujGodzine, PokazujGodzine->isChecked());
+        if (m_zapiszTylkoWygrywalne)
+            Pisz(ini, Ustawienia::TylkoWygrywalne, TylkoWygrywalne->isChecked());
+        if (m_wczytane.rekord) {
+            // Another copy's best time, stored since this run read the file, stays unless
+            // this run's beats it; one that no longer reads as a number is beaten by any.
+            const QString imieWPliku = Czytaj(ini, Imie);
+            const QString czasWPliku = Czytaj(ini, Czas);
+            const bool inny = imieWPliku != m_wczytane.imie || czasWPliku != m_wczytane.czas;
+            const std::optional<qint32> staryCzas = czasWPliku.isEmpty() ? 999 : KonwersjaScisla(odkoduj(czasWPliku));
+            if (inny && staryCzas && *staryCzas <= RekordCzas) {
+                czas = *staryCzas;
+                imie = imieWPliku.isEmpty() ? DomyslneImie : odkoduj(imieWPliku);
+            }
+            Pisz(ini, Imie, zakoduj(imie));
+            Pisz(ini, Czas, zakoduj(QString::number(czas)));
+        }
+    });
+    Wszystkie = m_wczytane.wszystkie = wszystkie;
+    Wygrane = m_wczytane.wygrane = wygrane;
+    Przegrane = m_wczytane.przegrane = zapisanePrzegrane;
+    RekordImie = imie;
+    RekordCzas = czas;
     if (m_wczytane.rekord) {
-        ini.PiszTekst(Rekord, QStringLiteral("Imie"), zakoduj(RekordImie));
-        ini.PiszTekst(Rekord, QStringLiteral("Czas"), zakoduj(QString::number(RekordCzas)));
+        m_wczytane.imie = zakoduj(imie);
+        m_wczytane.czas = zakoduj(QString::number(czas));
     }
-    Przegrane = przegrane;
     GraZakonczona = true;
 }
 

@@ -205,6 +205,13 @@ private:
     // those are written back at shut-down.
     struct {
         bool statystyki = false;
+        // The counters as the file held them: what this run adds is the difference.
+        qint32 wszystkie = 0;
+        qint32 wygrane = 0;
+        qint32 przegrane = 0;
+        // The best-time entries as the file held them, still scrambled.
+        QString imie;
+        QString czas;
         bool skora = false;
         bool tlo = false;
         bool rekord = false;

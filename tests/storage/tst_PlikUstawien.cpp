@@ -1,16 +1,24 @@
 #include "platform/Blad.h"
 #include "storage/PlikUstawien.h"
+#include "storage/ZapisAtomowy.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+#include <cstdio>
 #include <memory>
+#include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 const QString Domyslny = QStringLiteral("<default>");
@@ -91,11 +99,53 @@ private slots:
     void znacznikKolejnosci();
     void pozostalosciZapisuUsuniete();
 
+    void zmianaJakPojedynczeZapisy();
+    void zmianaPrzerwanaBledem();
+    void usuniecieSekcji_data();
+    void usuniecieSekcji();
+    void przerwanyZapis_data();
+    void przerwanyZapis();
+    void dowiazanieIPrawa();
+    void zabityWTrakcieZapisu();
+
 private:
     QString sciezkaIni() const { return m_katalog->filePath(QStringLiteral("Zebrulka.ini")); }
 
     std::unique_ptr<QTemporaryDir> m_katalog;
 };
+
+namespace {
+// The keys of the game and the value each gets in one round of a writer.
+const QStringList KluczePetli{QStringLiteral("Statystyki/Wszystkie"),  QStringLiteral("Statystyki/Wygrane"),
+                              QStringLiteral("Statystyki/Przegrane"),  QStringLiteral("Ustawienia/Skora"),
+                              QStringLiteral("Ustawienia/Dzwieki"),    QStringLiteral("Ustawienia/Tlo"),
+                              QStringLiteral("Ustawienia/PokazujTlo"), QStringLiteral("Ustawienia/PokazujCzas"),
+                              QStringLiteral("Rekord/Imie"),           QStringLiteral("Rekord/Czas")};
+
+void zapiszRunde(TZmianyUstawien &z, int runda)
+{
+    for (const QString &k : KluczePetli)
+        z.PiszLiczbe(k.section(u'/', 0, 0), k.section(u'/', 1), runda);
+}
+
+const char ZmiennaPetli[] = "ZEBRULKA_TEST_ZAPIS_W_PETLI";
+
+// The child of zabityWTrakcieZapisu: writes round after round until it is killed.
+int zapisujWPetli(const QString &sciezka)
+{
+    TPlikUstawien plik(sciezka);
+    for (int runda = 1;; ++runda) {
+        plik.Zmien([&](TZmianyUstawien &z) { zapiszRunde(z, runda); });
+        std::printf("%d\n", runda);
+        std::fflush(stdout);
+    }
+}
+
+QStringList pozostale(const QString &katalog)
+{
+    return QDir(katalog).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+} // namespace
 
 void TstPlikUstawien::init()
 {
@@ -562,34 +612,233 @@ void TstPlikUstawien::znacznikKolejnosci()
     QCOMPARE(plik.CzytajLiczbe(sekcja, klucz, -1), 9);
 }
 
-// A kill at the rename leaves QSaveFile's temporary file, the settings file's name with
-// six random letters after a dot; the next write clears it, and nothing else.
+// A kill before the rename leaves the temporary file, named ".Zebrulka.ini.zapis-" and six
+// letters or digits; the next write clears it, and nothing else: not a player's backup,
+// not a name QSaveFile would have used.
 void TstPlikUstawien::pozostalosciZapisuUsuniete()
 {
     const QDir katalog(m_katalog->path());
-    const QStringList pozostalosci{QStringLiteral("Zebrulka.ini.AbCdEf"), QStringLiteral("Zebrulka.ini.qwerty")};
-    const QStringList obce{QStringLiteral("Zebrulka.ini.bak"),     QStringLiteral("Zebrulka.ini.AbCdE1"),
-                           QStringLiteral("Zebrulka.ini.AbCdEfG"), QStringLiteral("Zebrulka.ini.AbC.Ef"),
-                           QStringLiteral("zebrulka.ini.AbCdEf"),  QStringLiteral("Inne.ini.AbCdEf"),
-                           QStringLiteral("Zebrulka.iniXAbCdEf"),  QStringLiteral("Zebrulka.ini.ŁabCdE")};
+    const QStringList pozostalosci{QStringLiteral(".Zebrulka.ini.zapis-AbC1eF"),
+                                   QStringLiteral(".Zebrulka.ini.zapis-qwerty")};
+    const QStringList obce{QStringLiteral("Zebrulka.ini.backup"),
+                           QStringLiteral("Zebrulka.ini.AbCdEf"),
+                           QStringLiteral("Zebrulka.ini.bak"),
+                           QStringLiteral(".Zebrulka.ini.zapis-AbCdE"),
+                           QStringLiteral(".Zebrulka.ini.zapis-AbCdEfG"),
+                           QStringLiteral(".zebrulka.ini.zapis-AbCdEf"),
+                           QStringLiteral(".Inne.ini.zapis-AbCdEf"),
+                           QStringLiteral("Zebrulka.ini.zapis-AbCdEf"),
+                           QStringLiteral(".Zebrulka.ini.zapis-ŁabCdE"),
+                           QStringLiteral(".Zebrulka.iniXzapis-AbCdEf")};
     for (const QString &nazwa : pozostalosci + obce)
         zapiszPlik(katalog.filePath(nazwa), "[Statystyki]\r\nWygrane=1\r\n");
     // Only files: a folder or a link of that shape is no leftover of a write.
-    QVERIFY(katalog.mkdir(QStringLiteral("Zebrulka.ini.Folder")));
-    QVERIFY(QFile::link(katalog.filePath(QStringLiteral("Zebrulka.ini.bak")),
-                        katalog.filePath(QStringLiteral("Zebrulka.ini.Dowiaz"))));
+    QVERIFY(katalog.mkdir(QStringLiteral(".Zebrulka.ini.zapis-Folder")));
+    QVERIFY(QFile::link(katalog.filePath(QStringLiteral("Zebrulka.ini.backup")),
+                        katalog.filePath(QStringLiteral(".Zebrulka.ini.zapis-Dowiaz"))));
     zapiszPlik(sciezkaIni(), Wzor);
 
     TPlikUstawien(sciezkaIni()).PiszTekst(QStringLiteral("Ustawienia"), QStringLiteral("Skora"), QStringLiteral("x"));
 
     QStringList zostaly = katalog.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden);
     QStringList oczekiwane = obce;
-    oczekiwane << QStringLiteral("Zebrulka.ini") << QStringLiteral("Zebrulka.ini.Folder")
-               << QStringLiteral("Zebrulka.ini.Dowiaz");
+    oczekiwane << QStringLiteral("Zebrulka.ini") << QStringLiteral(".Zebrulka.ini.zapis-Folder")
+               << QStringLiteral(".Zebrulka.ini.zapis-Dowiaz");
     zostaly.sort();
     oczekiwane.sort();
     QCOMPARE(zostaly, oczekiwane);
+    for (const QString &nazwa : obce)
+        QCOMPARE(zawartosc(katalog.filePath(nazwa)), QByteArray("[Statystyki]\r\nWygrane=1\r\n"));
 }
 
-QTEST_APPLESS_MAIN(TstPlikUstawien)
+// One change of many keys ends as the same writes made one by one, with one sync.
+void TstPlikUstawien::zmianaJakPojedynczeZapisy()
+{
+    const QList<QStringList> zapisy{{"Statystyki", "Wygrane", "6"}, {"Ustawienia", "Dzwieki", "1"},
+                                    {"Rekord", "Imie", "4a6e"},     {"Rekord", "Czas", "17"},
+                                    {"moje", "COS", "x"},           {"Statystyki", "NaKoncu", "2"},
+                                    {"Ustawienia", "Tlo", ""}};
+    int synchronizacje = 0;
+    UstawObserwatoraZapisu([&](TKrokZapisu krok) {
+        synchronizacje += krok == TKrokZapisu::Synchronizacja;
+        return true;
+    });
+    const auto bezObserwatora = qScopeGuard([] { UstawObserwatoraZapisu({}); });
+
+    zapiszPlik(sciezkaIni(), Wzor);
+    TPlikUstawien plik(sciezkaIni());
+    for (const QStringList &z : zapisy)
+        plik.PiszTekst(z[0], z[1], z[2]);
+    const QByteArray poKolei = zawartosc(sciezkaIni());
+    QCOMPARE(synchronizacje, zapisy.size());
+
+    zapiszPlik(sciezkaIni(), Wzor);
+    synchronizacje = 0;
+    plik.Zmien([&](TZmianyUstawien &zmiany) {
+        for (const QStringList &z : zapisy) {
+            zmiany.PiszTekst(z[0], z[1], z[2]);
+            QCOMPARE(zmiany.CzytajTekst(z[0], z[1], Domyslny), z[2]);
+        }
+        // Not yet in the file.
+        QCOMPARE(plik.CzytajTekst(QStringLiteral("Rekord"), QStringLiteral("Czas"), Domyslny), Domyslny);
+    });
+    QCOMPARE(zawartosc(sciezkaIni()), poKolei);
+    QCOMPARE(synchronizacje, 1);
+}
+
+// A text refused halfway through a change leaves the file as it was, the keys before it too.
+void TstPlikUstawien::zmianaPrzerwanaBledem()
+{
+    zapiszPlik(sciezkaIni(), Wzor);
+    TPlikUstawien plik(sciezkaIni());
+    QVERIFY_THROWS_EXCEPTION(Blad, plik.Zmien([](TZmianyUstawien &z) {
+        z.PiszLiczbe(QStringLiteral("Statystyki"), QStringLiteral("Wszystkie"), 13);
+        z.PiszTekst(QStringLiteral("Ustawienia"), QStringLiteral("Tlo"), QStringLiteral("/a\nb.bmp"));
+        z.PiszLiczbe(QStringLiteral("Statystyki"), QStringLiteral("Przegrane"), 8);
+    }));
+    QCOMPARE(zawartosc(sciezkaIni()), Wzor);
+    QCOMPARE(pozostale(m_katalog->path()), QStringList{QStringLiteral("Zebrulka.ini")});
+}
+
+void TstPlikUstawien::usuniecieSekcji_data()
+{
+    QTest::addColumn<QByteArray>("przed");
+    QTest::addColumn<QString>("sekcja");
+    QTest::addColumn<QByteArray>("po");
+    QTest::newRow("both copies, either case, their blank lines with them")
+        << Wzor << "statystyki"
+        << QByteArray("; Zebrulka settings\r\n\r\n[Moje]\n; notatka gracza\nCos = \"w cudzyslowie\"\n\n"
+                      "[Ustawienia]\r\nSkora=\r\nTlo=/home/gracz/tlo.bmp\r\n\r\n\t\r\n");
+    QTest::newRow("a section of LF lines")
+        << Wzor << "Moje" << zmien(Wzor, "[Moje]\n; notatka gracza\nCos = \"w cudzyslowie\"\n\n", "");
+    QTest::newRow("a missing section changes nothing") << Wzor << "Gra" << Wzor;
+    QTest::newRow("the last line without a line break")
+        << QByteArray("[A]\r\nk=1\r\n[Gra]\r\nx=1") << "Gra" << QByteArray("[A]\r\nk=1\r\n");
+    QTest::newRow("keys before any section stay")
+        << QByteArray("k=0\r\n[Gra]\r\nx=1\r\n[A]\r\nk=1\r\n") << "Gra" << QByteArray("k=0\r\n[A]\r\nk=1\r\n");
+}
+
+void TstPlikUstawien::usuniecieSekcji()
+{
+    QFETCH(QByteArray, przed);
+    QFETCH(QString, sekcja);
+    QFETCH(QByteArray, po);
+    zapiszPlik(sciezkaIni(), przed);
+    TPlikUstawien(sciezkaIni()).Zmien([&](TZmianyUstawien &z) { z.UsunSekcje(sekcja); });
+    QCOMPARE(zawartosc(sciezkaIni()), po);
+}
+
+// A write stopped at any step leaves the whole old file and nothing beside it; once
+// the new file is in place, a folder that cannot be synced changes nothing.
+void TstPlikUstawien::przerwanyZapis_data()
+{
+    QTest::addColumn<TKrokZapisu>("krok");
+    QTest::addColumn<bool>("zapisany");
+    QTest::newRow("temporary file") << TKrokZapisu::Utworzenie << false;
+    QTest::newRow("write") << TKrokZapisu::Zapis << false;
+    QTest::newRow("fdatasync") << TKrokZapisu::Synchronizacja << false;
+    QTest::newRow("close") << TKrokZapisu::Zamkniecie << false;
+    QTest::newRow("rename") << TKrokZapisu::ZmianaNazwy << false;
+    QTest::newRow("folder sync") << TKrokZapisu::SynchronizacjaKatalogu << true;
+}
+
+void TstPlikUstawien::przerwanyZapis()
+{
+    QFETCH(TKrokZapisu, krok);
+    QFETCH(bool, zapisany);
+    zapiszPlik(sciezkaIni(), Wzor);
+    UstawObserwatoraZapisu([&](TKrokZapisu k) { return k != krok; });
+    const auto bezObserwatora = qScopeGuard([] { UstawObserwatoraZapisu({}); });
+
+    TPlikUstawien plik(sciezkaIni());
+    QString komunikat;
+    try {
+        plik.Zmien([](TZmianyUstawien &z) { zapiszRunde(z, 7); });
+    } catch (const Blad &b) {
+        komunikat = b.komunikat();
+    }
+    QCOMPARE(komunikat, zapisany ? QString() : QStringLiteral("Unable to write to ") + sciezkaIni());
+    if (zapisany)
+        QCOMPARE(plik.CzytajLiczbe(QStringLiteral("Rekord"), QStringLiteral("Czas"), -1), 7);
+    else
+        QCOMPARE(zawartosc(sciezkaIni()), Wzor);
+    QCOMPARE(pozostale(m_katalog->path()), QStringList{QStringLiteral("Zebrulka.ini")});
+}
+
+// A settings file that is a link: the file it points to is replaced, the link stays a
+// link, and the file keeps its permissions.
+void TstPlikUstawien::dowiazanieIPrawa()
+{
+    const QString cel = m_katalog->filePath(QStringLiteral("gdzie indziej/moje.ini"));
+    QVERIFY(QDir().mkpath(QFileInfo(cel).path()));
+    zapiszPlik(cel, Wzor);
+    QVERIFY(QFile::setPermissions(cel, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    QVERIFY(QFile::link(QStringLiteral("gdzie indziej/moje.ini"), sciezkaIni()));
+
+    TPlikUstawien(sciezkaIni()).PiszLiczbe(QStringLiteral("Statystyki"), QStringLiteral("Wygrane"), 6);
+
+    QCOMPARE(QFileInfo(sciezkaIni()).symLinkTarget(), QFileInfo(cel).absoluteFilePath());
+    QCOMPARE(zawartosc(cel), zmien(Wzor, "  wygrane = 5 \r\n", "  wygrane =6\r\n"));
+    struct stat opis = {};
+    QCOMPARE(::stat(QFile::encodeName(cel).constData(), &opis), 0);
+    QCOMPARE(opis.st_mode & 07777, mode_t(0640));
+    QCOMPARE(pozostale(QFileInfo(cel).path()), QStringList{QStringLiteral("moje.ini")});
+}
+
+// A writer killed at any moment of its writing leaves one whole round in the file, and
+// its lock does not stop the next writer.
+void TstPlikUstawien::zabityWTrakcieZapisu()
+{
+    // Padding makes each round long enough for the kill to land inside a write.
+    const QByteArray poczatek = "[Notatki]\r\n" + QByteArray(4 << 20, 'n') + "\r\n";
+    zapiszPlik(sciezkaIni(), poczatek);
+    int wTrakcie = 0;
+    for (int proba = 1; proba <= 12; ++proba) {
+        QProcess pisarz;
+        QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+        srodowisko.insert(QLatin1String(ZmiennaPetli), sciezkaIni());
+        pisarz.setProcessEnvironment(srodowisko);
+        pisarz.start(QCoreApplication::applicationFilePath(), {});
+        // Killed after a different number of finished rounds each time.
+        int rundy = 0;
+        while (rundy < proba) {
+            QVERIFY2(pisarz.waitForReadyRead(30000),
+                     qPrintable(QStringLiteral("try %1: %2").arg(proba).arg(pisarz.readAllStandardError())));
+            while (pisarz.canReadLine()) {
+                pisarz.readLine();
+                ++rundy;
+            }
+        }
+        // Right after a line the writer is only starting its next round: a pause of a
+        // different length each time moves the kill through the round. Nothing is timed.
+        ::usleep(useconds_t(proba * 3000));
+        ::kill(pid_t(pisarz.processId()), SIGKILL);
+        QVERIFY(pisarz.waitForFinished(30000));
+
+        const QByteArray dane = zawartosc(sciezkaIni());
+        QVERIFY(dane.startsWith(poczatek));
+        TPlikUstawien plik(sciezkaIni());
+        const int runda = plik.CzytajLiczbe(QStringLiteral("Statystyki"), QStringLiteral("Wszystkie"), -1);
+        QVERIFY2(runda >= rundy, qPrintable(QString::number(runda)));
+        for (const QString &k : KluczePetli)
+            QCOMPARE(plik.CzytajLiczbe(k.section(u'/', 0, 0), k.section(u'/', 1), -1), runda);
+        wTrakcie += pozostale(m_katalog->path()).size() > 1; // its lock or temporary file left
+
+        // The next write goes through and clears what the kill left.
+        plik.Zmien([](TZmianyUstawien &) {});
+        QCOMPARE(pozostale(m_katalog->path()), QStringList{QStringLiteral("Zebrulka.ini")});
+    }
+    qInfo("%d of 12 kills landed inside a write", wTrakcie);
+}
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsSet(ZmiennaPetli))
+        return zapisujWPetli(qEnvironmentVariable(ZmiennaPetli));
+    QCoreApplication aplikacja(argc, argv); // the writer is this program again
+    TstPlikUstawien test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_PlikUstawien.moc"

@@ -8,12 +8,14 @@
 #include "platform/KatalogProgramu.h"
 #include "platform/Pomoc.h"
 #include "storage/Rekord.h"
+#include "storage/ZapisAtomowy.h"
 #include "ui/Glowny.h"
 
 #include <QAction>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -348,6 +350,79 @@ private slots:
         g->close();
         QVERIFY(g->isHidden());
         QVERIFY(plik().contains("Przegrane=5\r\n"));
+    }
+
+    // A close stopped at any step of its write leaves the whole old file and the game
+    // running; the next close writes every key with one fdatasync and books the loss once.
+    void przerwaneZamkniecie_data()
+    {
+        QTest::addColumn<TKrokZapisu>("krok");
+        QTest::newRow("temporary file") << TKrokZapisu::Utworzenie;
+        QTest::newRow("write") << TKrokZapisu::Zapis;
+        QTest::newRow("fdatasync") << TKrokZapisu::Synchronizacja;
+        QTest::newRow("close") << TKrokZapisu::Zamkniecie;
+        QTest::newRow("rename") << TKrokZapisu::ZmianaNazwy;
+    }
+
+    void przerwaneZamkniecie()
+    {
+        QFETCH(TKrokZapisu, krok);
+        const QByteArray tresc = "[Statystyki]\r\nWszystkie=5\r\nWygrane=2\r\nPrzegrane=3\r\n"
+                                 "[Ustawienia]\r\nPierwszyRaz=0\r\nDzwieki=1\r\n";
+        zapisz(tresc);
+        auto g = uruchom();
+        g->show();
+        g->Dzwieki->trigger();
+        bool przerwij = true;
+        int synchronizacje = 0;
+        UstawObserwatoraZapisu([&](TKrokZapisu k) {
+            synchronizacje += k == TKrokZapisu::Synchronizacja;
+            return !(przerwij && k == krok);
+        });
+        const auto bezObserwatora = qScopeGuard([] { UstawObserwatoraZapisu({}); });
+
+        g->close();
+        QCOMPARE(bledy, QStringList{QStringLiteral("Unable to write to ") + ini()});
+        QVERIFY(g->isVisible());
+        QCOMPARE(plik(), tresc);
+        QCOMPARE(QDir(katalog->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{QStringLiteral("Zebrulka.ini")});
+
+        przerwij = false;
+        synchronizacje = 0;
+        g->close();
+        QVERIFY(g->isHidden());
+        QCOMPARE(synchronizacje, 1);
+        QCOMPARE(plik(), QByteArray("[Statystyki]\r\nWszystkie=6\r\nWygrane=2\r\nPrzegrane=4\r\n"
+                                    "[Ustawienia]\r\nPierwszyRaz=0\r\nDzwieki=0\r\nSkora=\r\nTlo=\r\n"
+                                    "PokazujTlo=1\r\nPokazujCzas=1\r\nPokazujGodzine=0\r\n"
+                                    "\r\n[Rekord]\r\nImie="
+                                    + zakodowane("Anonim") + "\r\nCzas=" + zakodowane("999") + "\r\n"));
+    }
+
+    // Another copy closed after this one started: this run's games join the file's, and
+    // the other's better best time stays.
+    void zamkniecieDodajeDoTegoCoWPliku()
+    {
+        zapisz("[Statystyki]\r\nWszystkie=5\r\nWygrane=2\r\nPrzegrane=3\r\n[Ustawienia]\r\nPierwszyRaz=0\r\n"
+               "[Rekord]\r\nImie="
+               + zakodowane("Ola") + "\r\nCzas=" + zakodowane("60") + "\r\n");
+        auto g = uruchom();
+        g->Nowa1->trigger();
+        // Another copy closes meanwhile: two games, one won in 40 s by Ela.
+        zapisz("[Statystyki]\r\nWszystkie=7\r\nWygrane=3\r\nPrzegrane=4\r\n[Ustawienia]\r\nPierwszyRaz=0\r\n"
+               "[Rekord]\r\nImie="
+               + zakodowane("Ela") + "\r\nCzas=" + zakodowane("40") + "\r\n");
+        g->RekordCzas = 50; // better than the file's at start, not than Ela's
+        g->RekordImie = QStringLiteral("Jan");
+        g->close();
+        QVERIFY(bledy.isEmpty());
+        const QByteArray po = plik();
+        QVERIFY2(po.startsWith("[Statystyki]\r\nWszystkie=9\r\nWygrane=3\r\nPrzegrane=6\r\n"), po.constData());
+        QVERIFY2(po.endsWith("[Rekord]\r\nImie=" + zakodowane("Ela") + "\r\nCzas=" + zakodowane("40") + "\r\n"),
+                 po.constData());
+        QCOMPARE(g->Wszystkie, 9);
+        QCOMPARE(g->RekordImie, QStringLiteral("Ela"));
     }
 
     // The name is scrambled one byte per character, in Windows-1250 as the old files hold

@@ -12,6 +12,7 @@
 #include "platform/Pomoc.h"
 #include "platform/Styl.h"
 #include "storage/PlikUstawien.h"
+#include "storage/Ustawienia.h"
 #include "ui/Glowny.h"
 #include "ui/Informacyjny.h"
 #include "ui/Obrazki.h"
@@ -117,19 +118,18 @@ void rozloz(TGlowna *glowna, bool wszystkieOdkryte)
 std::unique_ptr<TGlowna> uruchom(const QString &katalog, const QString &zestaw)
 {
     QFile::remove(katalog + QStringLiteral("Zebrulka.ini"));
-    TPlikUstawien ini(katalog + QStringLiteral("Zebrulka.ini"));
-    const QString ustawienia = QStringLiteral("Ustawienia");
-    ini.PiszLogiczna(ustawienia, QStringLiteral("PierwszyRaz"), false);
-    ini.PiszLogiczna(ustawienia, QStringLiteral("PokazujGodzine"), true);
-    if (!zestaw.isEmpty()) {
-        ini.PiszTekst(ustawienia, QStringLiteral("Skora"),
-                      katalog + QStringLiteral("Kamienie/") + zestaw + QLatin1Char('/'));
-        ini.PiszTekst(ustawienia, QStringLiteral("Tlo"),
-                      katalog + QStringLiteral("Tla/") + zestaw + QStringLiteral(".bmp"));
-    }
-    ini.PiszLiczbe(QStringLiteral("Statystyki"), QStringLiteral("Wszystkie"), 1234);
-    ini.PiszLiczbe(QStringLiteral("Statystyki"), QStringLiteral("Wygrane"), 567);
-    ini.PiszLiczbe(QStringLiteral("Statystyki"), QStringLiteral("Przegrane"), 666);
+    TPlikUstawien(katalog + QStringLiteral("Zebrulka.ini")).Zmien([&](TZmianyUstawien &ini) {
+        using namespace Ustawienia;
+        Pisz(ini, PierwszyRaz, false);
+        Pisz(ini, PokazujGodzine, true);
+        if (!zestaw.isEmpty()) {
+            Pisz(ini, Skora, katalog + QStringLiteral("Kamienie/") + zestaw + QLatin1Char('/'));
+            Pisz(ini, Tlo, katalog + QStringLiteral("Tla/") + zestaw + QStringLiteral(".bmp"));
+        }
+        Pisz(ini, Wszystkie, 1234);
+        Pisz(ini, Wygrane, 567);
+        Pisz(ini, Przegrane, 666);
+    });
 
     std::unique_ptr<TGlowna> glowna(UtworzOkna());
     glowna->Odtwarzacz = nullptr;

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "storage/Konwersja.h"
+#include "storage/PlikUstawien.h"
+
+#include <QLatin1StringView>
+#include <QString>
+
+#include <optional>
+
+// Every section and key of Zebrulka.ini, each declared once with its type and default;
+// the game reads and writes them only through these. A new key is one more line below.
+namespace Ustawienia {
+
+struct TSekcja {
+    const char *nazwa;
+    QString Nazwa() const { return QLatin1StringView(nazwa); }
+};
+
+// T is qint32, bool or const char * (a text; its default is the text given).
+template <typename T> struct TKlucz {
+    const TSekcja &sekcja;
+    const char *nazwa;
+    T domyslna;
+    QString Sekcja() const { return sekcja.Nazwa(); }
+    QString Nazwa() const { return QLatin1StringView(nazwa); }
+};
+
+inline constexpr TSekcja SekcjaStatystyk{"Statystyki"};
+inline constexpr TSekcja SekcjaUstawien{"Ustawienia"};
+inline constexpr TSekcja SekcjaRekordu{"Rekord"};
+
+inline constexpr TKlucz<qint32> Wszystkie{SekcjaStatystyk, "Wszystkie", 0};
+inline constexpr TKlucz<qint32> Wygrane{SekcjaStatystyk, "Wygrane", 0};
+inline constexpr TKlucz<qint32> Przegrane{SekcjaStatystyk, "Przegrane", 0};
+
+inline constexpr TKlucz<const char *> Skora{SekcjaUstawien, "Skora", ""};
+inline constexpr TKlucz<bool> Dzwieki{SekcjaUstawien, "Dzwieki", true};
+inline constexpr TKlucz<const char *> Tlo{SekcjaUstawien, "Tlo", ""};
+inline constexpr TKlucz<bool> PokazujTlo{SekcjaUstawien, "PokazujTlo", true};
+inline constexpr TKlucz<bool> PokazujCzas{SekcjaUstawien, "PokazujCzas", true};
+inline constexpr TKlucz<bool> PokazujGodzine{SekcjaUstawien, "PokazujGodzine", false};
+// Written only once a file has it: files that never had it stay as they were.
+inline constexpr TKlucz<bool> TylkoWygrywalne{SekcjaUstawien, "TylkoWygrywalne", false};
+inline constexpr TKlucz<bool> PierwszyRaz{SekcjaUstawien, "PierwszyRaz", true};
+// The stone-set dialog's own.
+inline constexpr TKlucz<bool> LadujTlo{SekcjaUstawien, "LadujTlo", true};
+
+// Scrambled texts: an empty one counts as none.
+inline constexpr TKlucz<const char *> Imie{SekcjaRekordu, "Imie", ""};
+inline constexpr TKlucz<const char *> Czas{SekcjaRekordu, "Czas", ""};
+
+// Plik is a TPlikUstawien or the TZmianyUstawien of one change.
+template <typename Plik> qint32 Czytaj(const Plik &plik, const TKlucz<qint32> &k)
+{
+    return plik.CzytajLiczbe(k.Sekcja(), k.Nazwa(), k.domyslna);
+}
+
+template <typename Plik> bool Czytaj(const Plik &plik, const TKlucz<bool> &k)
+{
+    return plik.CzytajLogiczna(k.Sekcja(), k.Nazwa(), k.domyslna);
+}
+
+template <typename Plik> QString Czytaj(const Plik &plik, const TKlucz<const char *> &k)
+{
+    return plik.CzytajTekst(k.Sekcja(), k.Nazwa(), QString::fromUtf8(k.domyslna));
+}
+
+// Nothing when the file lacks the key. A line break is no value a file can hold, so
+// it tells a missing key from any value.
+template <typename Plik> std::optional<bool> CzytajJesliJest(const Plik &plik, const TKlucz<bool> &k)
+{
+    const QString brak = QStringLiteral("\n");
+    const QString tekst = plik.CzytajTekst(k.Sekcja(), k.Nazwa(), brak);
+    if (tekst == brak)
+        return std::nullopt;
+    return LiczbaZWpisu(tekst, k.domyslna ? 1 : 0) != 0;
+}
+
+template <typename Plik> void Pisz(Plik &plik, const TKlucz<qint32> &k, qint32 wartosc)
+{
+    plik.PiszLiczbe(k.Sekcja(), k.Nazwa(), wartosc);
+}
+
+template <typename Plik> void Pisz(Plik &plik, const TKlucz<bool> &k, bool wartosc)
+{
+    plik.PiszLogiczna(k.Sekcja(), k.Nazwa(), wartosc);
+}
+
+template <typename Plik> void Pisz(Plik &plik, const TKlucz<const char *> &k, const QString &wartosc)
+{
+    plik.PiszTekst(k.Sekcja(), k.Nazwa(), wartosc);
+}
+
+// A section the game no longer keeps, with everything in it.
+inline void Usun(TZmianyUstawien &zmiany, const TSekcja &s)
+{
+    zmiany.UsunSekcje(s.Nazwa());
+}
+
+} // namespace Ustawienia
