@@ -21,6 +21,7 @@
 #include "storage/Konwersja.h"
 #include "storage/PlikUstawien.h"
 #include "storage/Rekord.h"
+#include "ui/Dostepnosc.h"
 #include "ui/Informacyjny.h"
 #include "ui/Rekordowy.h"
 #include "ui/Statystyczny.h"
@@ -81,8 +82,10 @@ TGlowna::TGlowna(QWidget *wlasciciel)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
-    Plansza = new QWidget(this);
+    WlaczDostepnosc();
+    Plansza = new TPlansza(this);
     Plansza->setObjectName(QStringLiteral("Plansza"));
+    Plansza->setAccessibleName(QStringLiteral("Plansza"));
     Plansza->setFixedSize(SzerokoscObszaru, WysokoscPlanszy + WysokoscPaska);
     setCentralWidget(Plansza);
 
@@ -132,6 +135,7 @@ TGlowna::TGlowna(QWidget *wlasciciel)
     Odtwarzacz = &OdtwarzaczSystemowy();
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    Plansza->setFocus();
 }
 
 TGlowna::~TGlowna()
@@ -204,6 +208,7 @@ void TGlowna::utworzZnaczniki()
     connect(m_gasnieZnacznikow, &QTimer::timeout, this, [this] {
         for (QWidget *z : m_znaczniki)
             z->hide();
+        Plansza->Podpowiedz({});
     });
 }
 
@@ -289,6 +294,7 @@ void TGlowna::UstawPozycje(const TPozycja &pozycja)
     for (int n = 1; n <= Piramida::LiczbaKamieni; ++n)
         pokazKamien(n);
     LiczbaKamieni = pozycja.Zostalo();
+    Plansza->Odswiez();
 }
 
 void TGlowna::zagraj(int dzwiek)
@@ -307,6 +313,7 @@ void TGlowna::NowaGra()
                  TylkoWygrywalne->isChecked() ? m_rozwiazywacz.get() : nullptr);
     for (int n = 1; n <= Piramida::LiczbaKamieni; ++n)
         pokazKamien(n);
+    Plansza->PoRozdaniu();
 
     Stan->UstawTekst(0, NapisKamienie + QString::number(Piramida::LiczbaKamieni));
     Stan->UstawTekst(1, PokazujCzas->isChecked() ? NapisCzas + QStringLiteral("0 s.") : QString());
@@ -324,6 +331,7 @@ void TGlowna::Kamien1Click(QObject *Sender)
     const int n = NumerKamienia(Sender);
     if (m_gra.Odwroc(n)) {
         pokazKamien(n);
+        Plansza->Odswiez();
         zagraj(dzClick);
     }
 }
@@ -352,6 +360,7 @@ void TGlowna::Kamien1DragDrop(QObject *Sender, QObject *Source, int, int)
     pokazKamien(cel);
     LiczbaKamieni = m_gra.Pozycja().Zostalo();
     Stan->UstawTekst(0, NapisKamienie + QString::number(LiczbaKamieni));
+    Plansza->Odswiez();
     zagraj(dzDrop);
     SprawdzWygrana();
 }
@@ -598,7 +607,8 @@ void TGlowna::closeEvent(QCloseEvent *zdarzenie)
 
 namespace {
 
-// The menu in its order, then the picture-file dialog's one filter entry.
+// The menu in its order, what a screen reader says of the board, then the
+// picture-file dialog's one filter entry.
 const TNapis napisy[] = {
     {"Gra1", {"Gra", "Game"}},
     {"Nowa1", {"Nowa", "New"}},
@@ -617,6 +627,7 @@ const TNapis napisy[] = {
     {"Statystyki1", {"Statystyki", "Statistics"}},
     {"Spistreci1", {"Spis treści", "Contents"}},
     {"Informacje1", {"Informacje", "Informations"}},
+    {"Plansza", {"Plansza", "Board"}, "accessibleName"},
     {"DialogTla", {"Bitmapy (*.bmp)| *.bmp", "Bitmaps (*.bmp)| *.bmp"}, "Filtr"},
 };
 
@@ -722,6 +733,9 @@ void TGlowna::OznaczKamienie(const QList<int> &numery)
         }
     }
     m_gasnieZnacznikow->start();
+    // Rings are not enough for a player who cannot see them: the focus goes to the
+    // stone, whose description tells the move.
+    Plansza->Podpowiedz(numery);
 }
 
 void TGlowna::Spistreci1Click()
