@@ -266,8 +266,9 @@ void TPlansza::focusInEvent(QFocusEvent *zdarzenie)
 {
     QWidget::focusInEvent(zdarzenie);
     pokazRamke();
-    // Qt has announced the board; the reader should hear the stone on it.
-    zglosFokus();
+    // Qt announces the board after this handler; the reader should hear the stone on
+    // it last, so the stone is announced once that is done.
+    QMetaObject::invokeMethod(this, &TPlansza::zglosFokus, Qt::QueuedConnection);
 }
 
 void TPlansza::focusOutEvent(QFocusEvent *zdarzenie)
@@ -357,10 +358,11 @@ void TPlansza::opiszKamienie()
                 wskazowka = Tekst(podpowiedzCel).arg(samoLiczby(p[m_podpowiedz[0]]));
             opis = opis.isEmpty() ? wskazowka : wskazowka + u' ' + opis;
         }
+        // The description first: a reader speaks the new name with whatever it holds then.
         TKamien *k = kamien(n);
-        if (k->accessibleName() != nazwa)
-            k->setAccessibleName(nazwa);
         if (k->accessibleDescription() != opis)
             k->setAccessibleDescription(opis);
+        if (k->accessibleName() != nazwa)
+            k->setAccessibleName(nazwa);
     }
 }
