@@ -15,6 +15,8 @@
 #include <QMenuBar>
 #include <QPainter>
 
+#include <utility>
+
 namespace {
 
 // What a screen reader says of a stone: its numbers or its back, its row, and what
@@ -204,26 +206,17 @@ void TPlansza::keyPressEvent(QKeyEvent *zdarzenie)
         return;
     }
     using Nawigacja::TKierunek;
-    const auto przesun = [&](TKierunek k) { UstawFokus(Nawigacja::Przesun(m_glowna->Pozycja(), m_fokus, k)); };
+    static constexpr std::pair<int, TKierunek> strzalki[] = {
+        {Qt::Key_Left, TKierunek::Lewo}, {Qt::Key_Right, TKierunek::Prawo},   {Qt::Key_Up, TKierunek::Gora},
+        {Qt::Key_Down, TKierunek::Dol},  {Qt::Key_Home, TKierunek::Pierwszy}, {Qt::Key_End, TKierunek::Ostatni}};
+    for (const auto &[klawisz, kierunek] : strzalki) {
+        if (zdarzenie->key() == klawisz) {
+            UstawFokus(Nawigacja::Przesun(m_glowna->Pozycja(), m_fokus, kierunek));
+            zdarzenie->accept();
+            return;
+        }
+    }
     switch (zdarzenie->key()) {
-    case Qt::Key_Left:
-        przesun(TKierunek::Lewo);
-        break;
-    case Qt::Key_Right:
-        przesun(TKierunek::Prawo);
-        break;
-    case Qt::Key_Up:
-        przesun(TKierunek::Gora);
-        break;
-    case Qt::Key_Down:
-        przesun(TKierunek::Dol);
-        break;
-    case Qt::Key_Home:
-        przesun(TKierunek::Pierwszy);
-        break;
-    case Qt::Key_End:
-        przesun(TKierunek::Ostatni);
-        break;
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:

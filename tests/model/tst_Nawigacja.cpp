@@ -1,3 +1,4 @@
+#include "Pozycje.h"
 #include "game/Piramida.h"
 #include "model/Nawigacja.h"
 
@@ -8,15 +9,6 @@ using Nawigacja::TKierunek;
 Q_DECLARE_METATYPE(TKierunek)
 
 namespace {
-
-// A dealt board with the listed stones gone.
-TPozycja BezKamieni(const QList<int> &zdjete)
-{
-    TPozycja p = TPozycja::PoRozdaniu(Piramida::PoczatkoweWartosci);
-    for (int n : zdjete)
-        p[n].obecny = false, p[n].odkryty = true;
-    return p;
-}
 
 QList<int> wszystkieOprocz(const QList<int> &zostaja)
 {
