@@ -174,34 +174,16 @@ void TGlowna::utworzKamienie()
     }
 }
 
-namespace {
-// A ring around a stone that the hint points at; it takes no clicks.
-class TZnacznik : public QWidget
-{
-public:
-    explicit TZnacznik(QWidget *rodzic)
-        : QWidget(rodzic)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        hide();
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(220, 30, 30), 3));
-        p.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
-    }
-};
-} // namespace
-
 void TGlowna::utworzZnaczniki()
 {
     m_rozwiazywacz = std::make_unique<TRozwiazywacz>();
     for (int i = 0; i < 2; ++i)
-        m_znaczniki << new TZnacznik(Plansza);
+        // A ring around a stone that the hint points at.
+        m_znaczniki << new TNakladka(Plansza, [](QPainter &p, const QRect &r) {
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(QColor(220, 30, 30), 3));
+            p.drawRoundedRect(QRectF(r).adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
+        });
     m_gasnieZnacznikow = new QTimer(this);
     m_gasnieZnacznikow->setSingleShot(true);
     m_gasnieZnacznikow->setInterval(1500);

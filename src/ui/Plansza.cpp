@@ -43,52 +43,24 @@ const TTekst podpowiedzOdwroc{"Podpowiedź: odwróć go.", "Hint: turn it over."
 const TTekst podpowiedzPoloz{"Podpowiedź: połóż go na %1.", "Hint: drop it on %1."};
 const TTekst podpowiedzCel{"Podpowiedź: połóż na nim %1.", "Hint: drop %1 on it."};
 
-// The frame around the focused stone: blue, so that it never passes for the hint's red rings,
-// and dark enough to stand out on the sand and on a white stone alike.
-class TRamka : public QWidget
-{
-public:
-    static constexpr int Odstep = 2;
-
-    explicit TRamka(QWidget *rodzic)
-        : QWidget(rodzic)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        hide();
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setPen(QColor(0, 80, 230));
-        for (int i = 0; i < Odstep; ++i)
-            p.drawRect(rect().adjusted(i, i, -1 - i, -1 - i));
-    }
-};
-
-// A lifted stone shows lighter, as if it caught more light off the table.
-class TUniesienie : public QWidget
-{
-public:
-    explicit TUniesienie(QWidget *rodzic)
-        : QWidget(rodzic)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        hide();
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), QColor(255, 255, 255, 110));
-        p.setPen(QColor(255, 190, 0));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
-};
+// Just outside the stone's edge.
+constexpr int OdstepRamki = 2;
 
 } // namespace
+
+TNakladka::TNakladka(QWidget *rodzic, std::function<void(QPainter &, const QRect &)> rysuj)
+    : QWidget(rodzic)
+    , m_rysuj(std::move(rysuj))
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+}
+
+void TNakladka::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    m_rysuj(p, rect());
+}
 
 TPlansza::TPlansza(TGlowna *glowna)
     : QWidget(glowna)
@@ -273,14 +245,25 @@ void TPlansza::focusOutEvent(QFocusEvent *zdarzenie)
 void TPlansza::pokazRamke()
 {
     if (!m_ramka) {
-        m_ramka = new TRamka(this);
+        // Blue, so that it never passes for the hint's red rings, and dark enough to
+        // stand out on the sand and on a white stone alike.
+        m_ramka = new TNakladka(this, [](QPainter &p, const QRect &r) {
+            p.setPen(QColor(0, 80, 230));
+            for (int i = 0; i < OdstepRamki; ++i)
+                p.drawRect(r.adjusted(i, i, -1 - i, -1 - i));
+        });
         m_ramka->setObjectName(QStringLiteral("RamkaFokusu"));
-        m_uniesienie = new TUniesienie(this);
+        // A lifted stone shows lighter, as if it caught more light off the table.
+        m_uniesienie = new TNakladka(this, [](QPainter &p, const QRect &r) {
+            p.fillRect(r, QColor(255, 255, 255, 110));
+            p.setPen(QColor(255, 190, 0));
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+        });
         m_uniesienie->setObjectName(QStringLiteral("Uniesienie"));
     }
     const TKamien *f = kamien(m_fokus);
     if (f && f->Visible() && hasFocus()) {
-        m_ramka->setGeometry(f->geometry().adjusted(-TRamka::Odstep, -TRamka::Odstep, TRamka::Odstep, TRamka::Odstep));
+        m_ramka->setGeometry(f->geometry().adjusted(-OdstepRamki, -OdstepRamki, OdstepRamki, OdstepRamki));
         m_ramka->raise();
         m_ramka->show();
     } else {

@@ -3,8 +3,25 @@
 #include <QList>
 #include <QWidget>
 
+#include <functional>
+
+class QPainter;
 class TGlowna;
 class TKamien;
+
+// A mark drawn over the board's stones (a ring, a frame) that lets every click
+// through to them. It starts hidden.
+class TNakladka : public QWidget
+{
+public:
+    TNakladka(QWidget *rodzic, std::function<void(QPainter &, const QRect &)> rysuj);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    std::function<void(QPainter &, const QRect &)> m_rysuj;
+};
 
 // The board of the main window, and the game by keyboard: a focused stone framed
 // while the board has the focus, the arrows, Home and End to move it, Space or
