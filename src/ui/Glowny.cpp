@@ -22,6 +22,7 @@
 #include "storage/PlikUstawien.h"
 #include "storage/Rekord.h"
 #include "storage/Ustawienia.h"
+#include "ui/Dostepnosc.h"
 #include "ui/Informacyjny.h"
 #include "ui/Rekordowy.h"
 #include "ui/Statystyczny.h"
@@ -84,8 +85,10 @@ TGlowna::TGlowna(QWidget *wlasciciel)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
-    Plansza = new QWidget(this);
+    WlaczDostepnosc();
+    Plansza = new TPlansza(this);
     Plansza->setObjectName(QStringLiteral("Plansza"));
+    Plansza->setAccessibleName(QStringLiteral("Plansza"));
     Plansza->setFixedSize(SzerokoscObszaru, WysokoscPlanszy + WysokoscPaska);
     setCentralWidget(Plansza);
 
@@ -135,6 +138,7 @@ TGlowna::TGlowna(QWidget *wlasciciel)
     Odtwarzacz = &OdtwarzaczSystemowy();
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    Plansza->setFocus();
 }
 
 TGlowna::~TGlowna()
@@ -173,40 +177,23 @@ void TGlowna::utworzKamienie()
     }
 }
 
-namespace {
-// A ring around a stone that the hint points at; it takes no clicks.
-class TZnacznik : public QWidget
-{
-public:
-    explicit TZnacznik(QWidget *rodzic)
-        : QWidget(rodzic)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        hide();
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(220, 30, 30), 3));
-        p.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
-    }
-};
-} // namespace
-
 void TGlowna::utworzZnaczniki()
 {
     m_rozwiazywacz = std::make_unique<TRozwiazywacz>();
     for (int i = 0; i < 2; ++i)
-        m_znaczniki << new TZnacznik(Plansza);
+        // A ring around a stone that the hint points at.
+        m_znaczniki << new TNakladka(Plansza, [](QPainter &p, const QRect &r) {
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(QColor(220, 30, 30), 3));
+            p.drawRoundedRect(QRectF(r).adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
+        });
     m_gasnieZnacznikow = new QTimer(this);
     m_gasnieZnacznikow->setSingleShot(true);
     m_gasnieZnacznikow->setInterval(1500);
     connect(m_gasnieZnacznikow, &QTimer::timeout, this, [this] {
         for (QWidget *z : m_znaczniki)
             z->hide();
+        Plansza->Podpowiedz({});
     });
 }
 
@@ -292,6 +279,7 @@ void TGlowna::UstawPozycje(const TPozycja &pozycja)
     for (int n = 1; n <= Piramida::LiczbaKamieni; ++n)
         pokazKamien(n);
     LiczbaKamieni = pozycja.Zostalo();
+    Plansza->Odswiez();
 }
 
 void TGlowna::zagraj(int dzwiek)
@@ -310,6 +298,7 @@ void TGlowna::NowaGra()
                  TylkoWygrywalne->isChecked() ? m_rozwiazywacz.get() : nullptr);
     for (int n = 1; n <= Piramida::LiczbaKamieni; ++n)
         pokazKamien(n);
+    Plansza->PoRozdaniu();
 
     Stan->UstawTekst(0, NapisKamienie + QString::number(Piramida::LiczbaKamieni));
     Stan->UstawTekst(1, PokazujCzas->isChecked() ? NapisCzas + QStringLiteral("0 s.") : QString());
@@ -327,6 +316,7 @@ void TGlowna::Kamien1Click(QObject *Sender)
     const int n = NumerKamienia(Sender);
     if (m_gra.Odwroc(n)) {
         pokazKamien(n);
+        Plansza->Odswiez();
         zagraj(dzClick);
     }
 }
@@ -355,6 +345,7 @@ void TGlowna::Kamien1DragDrop(QObject *Sender, QObject *Source, int, int)
     pokazKamien(cel);
     LiczbaKamieni = m_gra.Pozycja().Zostalo();
     Stan->UstawTekst(0, NapisKamienie + QString::number(LiczbaKamieni));
+    Plansza->Odswiez();
     zagraj(dzDrop);
     SprawdzWygrana();
 }
@@ -636,7 +627,8 @@ void TGlowna::closeEvent(QCloseEvent *zdarzenie)
 
 namespace {
 
-// The menu in its order, then the picture-file dialog's one filter entry.
+// The menu in its order, what a screen reader says of the board, then the
+// picture-file dialog's one filter entry.
 const TNapis napisy[] = {
     {"Gra1", {"Gra", "Game"}},
     {"Nowa1", {"Nowa", "New"}},
@@ -655,6 +647,7 @@ const TNapis napisy[] = {
     {"Statystyki1", {"Statystyki", "Statistics"}},
     {"Spistreci1", {"Spis treści", "Contents"}},
     {"Informacje1", {"Informacje", "Informations"}},
+    {"Plansza", {"Plansza", "Board"}, "accessibleName"},
     {"DialogTla", {"Bitmapy (*.bmp)| *.bmp", "Bitmaps (*.bmp)| *.bmp"}, "Filtr"},
 };
 
@@ -765,6 +758,9 @@ void TGlowna::OznaczKamienie(const QList<int> &numery)
         }
     }
     m_gasnieZnacznikow->start();
+    // Rings are not enough for a player who cannot see them: the focus goes to the
+    // stone, whose description tells the move.
+    Plansza->Podpowiedz(numery);
 }
 
 void TGlowna::Spistreci1Click()

@@ -7,6 +7,7 @@
 #include "model/Rozwiazywacz.h"
 #include "platform/Napisy.h"
 #include "ui/Dzwiek.h"
+#include "ui/Plansza.h"
 
 #include <QMainWindow>
 #include <QSet>
@@ -48,7 +49,7 @@ public:
     static constexpr int IdentyfikatorSkrotu = 58367;
 
     // Components, in the order they are created and drawn.
-    QWidget *Plansza = nullptr;
+    TPlansza *Plansza = nullptr;
     TLumoTiledBitmap *PowieloneTlo = nullptr;
     TPasekStanu *Stan = nullptr;
     TListaObrazkow *Gorne = nullptr;
@@ -182,6 +183,9 @@ protected:
     void showEvent(QShowEvent *zdarzenie) override;
 
 private:
+    // The keyboard plays through the same handlers and cues as the mouse.
+    friend class TPlansza;
+
     void utworzMenu();
     void utworzKamienie();
     void zagraj(int dzwiek);

@@ -97,6 +97,36 @@ def mozna_odwrocic(n, plansza):
     return all(plansza[k] is ZDJETY for k in gorne) or all(plansza[k] is ZDJETY for k in dolne)
 
 
+def przesun(plansza, n, klawisz):
+    """Where the board's focus goes from stone n on an arrow key, as a player sees it:
+    along the row, or to the nearest row that still has a stone, nearest in x (the
+    left one on a tie)."""
+    r, p = rzad_i_miejsce(n)
+    if klawisz in ("Left", "Right"):
+        miejsca = range(p - 1, 0, -1) if klawisz == "Left" else range(p + 1, r + 1)
+        return next((numer(r, q) for q in miejsca if plansza[numer(r, q)] is not ZDJETY), n)
+    for rzad in (range(r - 1, 0, -1) if klawisz == "Up" else range(r + 1, 8)):
+        obecne = [numer(rzad, q) for q in range(1, rzad + 1) if plansza[numer(rzad, q)] is not ZDJETY]
+        if obecne:
+            return min(obecne, key=lambda m: (abs(polozenie(m)[0] - polozenie(n)[0]), m))
+    return n
+
+
+def klawisze_do(plansza, cel):
+    """The keys that take the focus to stone cel: Home, then arrows."""
+    fokus = next(n for n in range(1, 29) if plansza[n] is not ZDJETY)
+    klawisze = ["Home"]
+    while fokus != cel and len(klawisze) < 40:
+        rzad, rzad_celu = rzad_i_miejsce(fokus)[0], rzad_i_miejsce(cel)[0]
+        if rzad != rzad_celu:
+            klawisz = "Up" if rzad_celu < rzad else "Down"
+        else:
+            klawisz = "Left" if cel < fokus else "Right"
+        klawisze.append(klawisz)
+        fokus = przesun(plansza, fokus, klawisz)
+    return klawisze
+
+
 def suma(kamien):
     return kamien[0] + kamien[1]
 
@@ -290,6 +320,9 @@ class Ekran:
             raise Porazka("xdotool %s did not finish within 20 s" % " ".join(map(str, polecenia)))
         except subprocess.CalledProcessError as e:
             raise Porazka("xdotool %s failed: %s" % (" ".join(map(str, polecenia)), e.stderr.decode(errors="replace")))
+
+    def klawisze(self, *klawisze):
+        self.xdotool("key", "--delay", 40, *klawisze)
 
     def kliknij(self, x, y):
         self.xdotool("mousemove", x, y, "sleep", "0.05", "click", 1)
@@ -505,9 +538,15 @@ def rozegraj(gra, ekran, sciezka_ini, ustawienia):
         plan = zaplanuj(plansza)
 
     pary, do_odwrocenia = plan
-    for a, b in pary:
-        krok("dragging %d (%d|%d) onto %d (%d|%d)" % (a, *plansza[a], b, *plansza[b]))
-        ekran.przeciagnij(a, b)
+    # The keys reach the board once the window is active: a click on the bare background.
+    ekran.kliknij(*ekran.na_ekranie(4, 4))
+    for i, (a, b) in enumerate(pary):
+        if i == 0:
+            krok("keys: lifting %d (%d|%d) and laying it on %d (%d|%d)" % (a, *plansza[a], b, *plansza[b]))
+            ekran.klawisze(*klawisze_do(plansza, a), "space", *klawisze_do(plansza, b), "Return")
+        else:
+            krok("dragging %d (%d|%d) onto %d (%d|%d)" % (a, *plansza[a], b, *plansza[b]))
+            ekran.przeciagnij(a, b)
         plansza[a] = plansza[b] = ZDJETY
         ekran.czekaj_na_plansze(plansza, "stones %d and %d to vanish after a drop that makes 12" % (a, b))
 
@@ -517,8 +556,8 @@ def rozegraj(gra, ekran, sciezka_ini, ustawienia):
     krok("clicking %d, which may not be turned yet" % zablokowany)
     ekran.kliknij(*ekran.na_ekranie(*srodek(zablokowany)))
 
-    krok("clicking %d, which may be turned" % do_odwrocenia)
-    ekran.kliknij(*ekran.na_ekranie(*srodek(do_odwrocenia)))
+    krok("keys: turning %d, which may be turned" % do_odwrocenia)
+    ekran.klawisze(*klawisze_do(plansza, do_odwrocenia), "space")
     plansza[do_odwrocenia] = ODKRYTY
     plansza = ekran.czekaj_na_plansze(plansza, "stone %d to turn face up (and %d to stay face down)"
                                       % (do_odwrocenia, zablokowany))

@@ -1,3 +1,4 @@
+#include "Pozycje.h"
 #include "game/Piramida.h"
 #include "model/Gra.h"
 #include "model/Reguly.h"
@@ -12,16 +13,6 @@
 // The rules, the moves and the deal of the game model, with no window anywhere.
 
 namespace {
-
-// A dealt board (the starting table, apex and bottom row face up) with the
-// listed stones taken off, as pairs take them: face up, numbers kept.
-TPozycja BezKamieni(const QList<int> &zdjete)
-{
-    TPozycja p = TPozycja::PoRozdaniu(Piramida::PoczatkoweWartosci);
-    for (int n : zdjete)
-        p[n].obecny = false, p[n].odkryty = true;
-    return p;
-}
 
 // "23 25 06 ...": each stone's top and bottom, stone 1 first.
 QString Zapis(const TUklad &pary)

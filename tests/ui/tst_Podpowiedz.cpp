@@ -263,7 +263,8 @@ private slots:
         QList<int> numery;
         for (QObject *o : g->Plansza->children()) {
             auto *w = qobject_cast<QWidget *>(o);
-            if (!w || qobject_cast<TKamien *>(w) || !w->isVisible())
+            // The keyboard's focus frame and lifted mark are no rings.
+            if (!w || qobject_cast<TKamien *>(w) || !w->isVisible() || !w->objectName().isEmpty())
                 continue;
             for (int n = 1; n <= 28; ++n)
                 if (w->geometry().contains(g->Kamien(n)->geometry()) && w->width() < 40)

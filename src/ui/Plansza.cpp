@@ -1,0 +1,344 @@
+#include "ui/Plansza.h"
+
+#include "controls/Przeciaganie.h"
+#include "game/Kamien.h"
+#include "model/Nawigacja.h"
+#include "model/Reguly.h"
+#include "platform/Blad.h"
+#include "platform/Jezyk.h"
+#include "ui/Dzwiek.h"
+#include "ui/Glowny.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPainter>
+
+#include <utility>
+
+namespace {
+
+// What a screen reader says of a stone: its numbers or its back, its row, and what
+// Space or Enter would do to it now.
+const TTekst odkryty{"%1 i %2, rząd %3, wolny", "%1 and %2, row %3, free"};
+const TTekst podniesiony{"%1 i %2, rząd %3, podniesiony", "%1 and %2, row %3, lifted"};
+const TTekst zakryty{"zakryty, rząd %1", "face down, row %1"};
+const TTekst zakrytyDoOdwrocenia{"zakryty, rząd %1, do odwrócenia", "face down, row %1, can be turned over"};
+const TTekst zdjety{"zdjęty, rząd %1", "removed, row %1"};
+const TTekst liczby{"%1 i %2", "%1 and %2"};
+
+const TTekst spacjaPodnosi{"Spacja lub Enter podnosi kamień.", "Space or Enter lifts the stone."};
+const TTekst spacjaOdwraca{"Spacja lub Enter odwraca kamień.", "Space or Enter turns the stone over."};
+const TTekst jeszczeNieOdwrocisz{"Jeszcze nie da się go odwrócić.", "It cannot be turned over yet."};
+const TTekst spacjaOdklada{"Spacja, Enter lub Esc odkłada kamień.", "Space, Enter or Esc puts the stone back."};
+const TTekst pasuje{"Pasuje do %1: Spacja lub Enter zdejmuje parę.", "Pairs with %1: Space or Enter removes the pair."};
+const TTekst niePasuje{"Nie pasuje do %1.", "Does not pair with %1."};
+
+const TTekst klawisze{
+    "Strzałki, Home i End wybierają kamień, Spacja lub Enter odwraca go, podnosi albo kładzie, Esc odkłada.",
+    "Arrows, Home and End choose a stone; Space or Enter turns it over, lifts it or drops it; Esc puts it back."};
+
+const TTekst podpowiedzOdwroc{"Podpowiedź: odwróć go.", "Hint: turn it over."};
+const TTekst podpowiedzPoloz{"Podpowiedź: połóż go na %1.", "Hint: drop it on %1."};
+const TTekst podpowiedzCel{"Podpowiedź: połóż na nim %1.", "Hint: drop %1 on it."};
+
+// Just outside the stone's edge.
+constexpr int OdstepRamki = 2;
+
+} // namespace
+
+TNakladka::TNakladka(QWidget *rodzic, std::function<void(QPainter &, const QRect &)> rysuj)
+    : QWidget(rodzic)
+    , m_rysuj(std::move(rysuj))
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+}
+
+void TNakladka::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    m_rysuj(p, rect());
+}
+
+TPlansza::TPlansza(TGlowna *glowna)
+    : QWidget(glowna)
+    , m_glowna(glowna)
+{
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+TKamien *TPlansza::kamien(int n) const
+{
+    return m_glowna->Kamien(n);
+}
+
+void TPlansza::UstawFokus(int n)
+{
+    if (!kamien(n))
+        return;
+    const bool zmiana = n != m_fokus;
+    m_fokus = n;
+    opiszKamienie();
+    pokazRamke();
+    if (zmiana)
+        zglosFokus();
+}
+
+void TPlansza::PoRozdaniu()
+{
+    m_podniesiony = 0;
+    m_podpowiedz.clear();
+    m_fokus = 1;
+    Odswiez();
+    zglosFokus();
+}
+
+void TPlansza::Odswiez()
+{
+    const TPozycja &p = m_glowna->Pozycja();
+    if (m_podniesiony && !Reguly::MoznaPodniesc(p, m_podniesiony))
+        m_podniesiony = 0;
+    if (!m_podniesiony)
+        qApp->removeEventFilter(this);
+    const int n = Nawigacja::Najblizszy(p, m_fokus);
+    const bool przeniesiony = n && n != m_fokus;
+    if (przeniesiony)
+        m_fokus = n;
+    opiszKamienie();
+    pokazRamke();
+    if (przeniesiony)
+        zglosFokus();
+}
+
+void TPlansza::Odloz()
+{
+    const int n = m_podniesiony;
+    if (!n)
+        return;
+    m_podniesiony = 0;
+    qApp->removeEventFilter(this);
+    opiszKamienie();
+    pokazRamke();
+    m_glowna->Kamien1EndDrag(kamien(n), nullptr, 0, 0);
+}
+
+void TPlansza::Podpowiedz(const QList<int> &numery)
+{
+    m_podpowiedz = numery;
+    if (!numery.isEmpty())
+        UstawFokus(numery.front());
+    else
+        opiszKamienie();
+}
+
+void TPlansza::podnies(int n)
+{
+    m_podniesiony = n;
+    // Any press of the mouse puts the stone back before it does anything else.
+    qApp->installEventFilter(this);
+    opiszKamienie();
+    pokazRamke();
+    m_glowna->zagraj(dzDrag);
+}
+
+void TPlansza::dzialaj(int n)
+{
+    const TPozycja &p = m_glowna->Pozycja();
+    const int zrodlo = m_podniesiony;
+    if (!zrodlo) {
+        if (Reguly::MoznaPodniesc(p, n))
+            podnies(n);
+        else if (p[n].obecny)
+            m_glowna->Kamien1Click(kamien(n));
+        return;
+    }
+    if (n == zrodlo) {
+        Odloz();
+        return;
+    }
+    // As at a mouse drop: the accept test, the removal with its win check, then the end.
+    bool zgoda = false;
+    m_glowna->Kamien1DragOver(kamien(n), kamien(zrodlo), 0, 0, TStanPrzeciagania::dsDragMove, zgoda);
+    m_podniesiony = 0;
+    qApp->removeEventFilter(this);
+    opiszKamienie();
+    pokazRamke();
+    if (zgoda)
+        m_glowna->Kamien1DragDrop(kamien(n), kamien(zrodlo), 0, 0);
+    m_glowna->Kamien1EndDrag(kamien(zrodlo), zgoda ? kamien(n) : nullptr, 0, 0);
+}
+
+void TPlansza::keyPressEvent(QKeyEvent *zdarzenie)
+{
+    // Shortcuts with Ctrl or Alt belong to the menus.
+    if (zdarzenie->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        QWidget::keyPressEvent(zdarzenie);
+        return;
+    }
+    using Nawigacja::TKierunek;
+    static constexpr std::pair<int, TKierunek> strzalki[] = {
+        {Qt::Key_Left, TKierunek::Lewo}, {Qt::Key_Right, TKierunek::Prawo},   {Qt::Key_Up, TKierunek::Gora},
+        {Qt::Key_Down, TKierunek::Dol},  {Qt::Key_Home, TKierunek::Pierwszy}, {Qt::Key_End, TKierunek::Ostatni}};
+    for (const auto &[klawisz, kierunek] : strzalki) {
+        if (zdarzenie->key() == klawisz) {
+            UstawFokus(Nawigacja::Przesun(m_glowna->Pozycja(), m_fokus, kierunek));
+            zdarzenie->accept();
+            return;
+        }
+    }
+    switch (zdarzenie->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (zdarzenie->isAutoRepeat())
+            break;
+        // A key in the middle of a mouse drag ends that drag, and only that.
+        if (TPrzeciaganie::Trwa())
+            TPrzeciaganie::Anuluj();
+        else
+            Obsluz([&] { dzialaj(m_fokus); });
+        break;
+    case Qt::Key_Escape:
+        if (!m_podniesiony) {
+            QWidget::keyPressEvent(zdarzenie);
+            return;
+        }
+        Obsluz([&] { Odloz(); });
+        break;
+    case Qt::Key_F10:
+        // The menus without Alt, as in most desktop programs.
+        if (QMenuBar *menu = m_glowna->menuBar(); menu && !menu->actions().isEmpty())
+            menu->setActiveAction(menu->actions().front());
+        break;
+    default:
+        QWidget::keyPressEvent(zdarzenie);
+        return;
+    }
+    zdarzenie->accept();
+}
+
+bool TPlansza::eventFilter(QObject *obiekt, QEvent *zdarzenie)
+{
+    if ((zdarzenie->type() == QEvent::MouseButtonPress || zdarzenie->type() == QEvent::MouseButtonDblClick)
+        && obiekt->isWidgetType() && static_cast<QWidget *>(obiekt)->window() == window())
+        Obsluz([&] { Odloz(); });
+    return false;
+}
+
+void TPlansza::focusInEvent(QFocusEvent *zdarzenie)
+{
+    QWidget::focusInEvent(zdarzenie);
+    pokazRamke();
+    // Qt announces the board after this handler; the reader should hear the stone on
+    // it last, so the stone is announced once that is done.
+    QMetaObject::invokeMethod(this, &TPlansza::zglosFokus, Qt::QueuedConnection);
+}
+
+void TPlansza::focusOutEvent(QFocusEvent *zdarzenie)
+{
+    QWidget::focusOutEvent(zdarzenie);
+    pokazRamke();
+}
+
+void TPlansza::pokazRamke()
+{
+    if (!m_ramka) {
+        // Blue, so that it never passes for the hint's red rings, and dark enough to
+        // stand out on the sand and on a white stone alike.
+        m_ramka = new TNakladka(this, [](QPainter &p, const QRect &r) {
+            p.setPen(QColor(0, 80, 230));
+            for (int i = 0; i < OdstepRamki; ++i)
+                p.drawRect(r.adjusted(i, i, -1 - i, -1 - i));
+        });
+        m_ramka->setObjectName(QStringLiteral("RamkaFokusu"));
+        // A lifted stone shows lighter, as if it caught more light off the table.
+        m_uniesienie = new TNakladka(this, [](QPainter &p, const QRect &r) {
+            p.fillRect(r, QColor(255, 255, 255, 110));
+            p.setPen(QColor(255, 190, 0));
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+        });
+        m_uniesienie->setObjectName(QStringLiteral("Uniesienie"));
+    }
+    const TKamien *f = kamien(m_fokus);
+    if (f && f->Visible() && hasFocus()) {
+        m_ramka->setGeometry(f->geometry().adjusted(-OdstepRamki, -OdstepRamki, OdstepRamki, OdstepRamki));
+        m_ramka->raise();
+        m_ramka->show();
+    } else {
+        m_ramka->hide();
+    }
+    if (const TKamien *k = kamien(m_podniesiony)) {
+        m_uniesienie->setGeometry(k->geometry());
+        m_uniesienie->raise();
+        m_uniesienie->show();
+    } else {
+        m_uniesienie->hide();
+    }
+}
+
+void TPlansza::zglosFokus()
+{
+    TKamien *k = kamien(m_fokus);
+    if (!k || window()->focusWidget() != this)
+        return;
+    QAccessibleEvent zdarzenie(k, QAccessible::Focus);
+    QAccessible::updateAccessibility(&zdarzenie);
+}
+
+namespace {
+
+QString samoLiczby(const TStanKamienia &s)
+{
+    return Tekst(liczby).arg(s.gora).arg(s.dol);
+}
+
+} // namespace
+
+void TPlansza::opiszKamienie()
+{
+    if (accessibleDescription() != Tekst(klawisze))
+        setAccessibleDescription(Tekst(klawisze));
+    const TPozycja &p = m_glowna->Pozycja();
+    for (int n = 1; n <= Piramida::LiczbaKamieni; ++n) {
+        const TStanKamienia &s = p[n];
+        const int rzad = Piramida::MiejsceKamienia(n).rzad;
+        QString nazwa;
+        QString opis;
+        if (!s.obecny) {
+            nazwa = Tekst(zdjety).arg(rzad);
+        } else if (!s.odkryty) {
+            const bool mozna = Reguly::MoznaOdwrocic(p, n);
+            nazwa = Tekst(mozna ? zakrytyDoOdwrocenia : zakryty).arg(rzad);
+            if (!m_podniesiony)
+                opis = Tekst(mozna ? spacjaOdwraca : jeszczeNieOdwrocisz);
+        } else if (n == m_podniesiony) {
+            nazwa = Tekst(podniesiony).arg(s.gora).arg(s.dol).arg(rzad);
+            opis = Tekst(spacjaOdklada);
+        } else {
+            nazwa = Tekst(odkryty).arg(s.gora).arg(s.dol).arg(rzad);
+            if (!m_podniesiony)
+                opis = Tekst(spacjaPodnosi);
+        }
+        if (m_podniesiony && n != m_podniesiony && s.obecny)
+            opis =
+                Tekst(Reguly::MoznaPolozyc(p, m_podniesiony, n) ? pasuje : niePasuje).arg(samoLiczby(p[m_podniesiony]));
+        if (const qsizetype i = m_podpowiedz.indexOf(n); i >= 0 && s.obecny) {
+            QString wskazowka;
+            if (m_podpowiedz.size() == 1)
+                wskazowka = Tekst(podpowiedzOdwroc);
+            else if (i == 0)
+                wskazowka = Tekst(podpowiedzPoloz).arg(samoLiczby(p[m_podpowiedz[1]]));
+            else
+                wskazowka = Tekst(podpowiedzCel).arg(samoLiczby(p[m_podpowiedz[0]]));
+            opis = opis.isEmpty() ? wskazowka : wskazowka + u' ' + opis;
+        }
+        // The description first: a reader speaks the new name with whatever it holds then.
+        TKamien *k = kamien(n);
+        if (k->accessibleDescription() != opis)
+            k->setAccessibleDescription(opis);
+        if (k->accessibleName() != nazwa)
+            k->setAccessibleName(nazwa);
+    }
+}

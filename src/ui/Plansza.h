@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+#include <functional>
+
+class QPainter;
+class TGlowna;
+class TKamien;
+
+// A mark drawn over the board's stones (a ring, a frame) that lets every click
+// through to them. It starts hidden.
+class TNakladka : public QWidget
+{
+public:
+    TNakladka(QWidget *rodzic, std::function<void(QPainter &, const QRect &)> rysuj);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    std::function<void(QPainter &, const QRect &)> m_rysuj;
+};
+
+// The board of the main window, and the game by keyboard: a focused stone framed
+// while the board has the focus, the arrows, Home and End to move it, Space or
+// Enter to turn a stone, lift one and lay it on another, Esc to put it back.
+// Every move goes through the main window's stone handlers, as the mouse's do.
+// It also keeps the stones' names for screen readers up to date.
+class TPlansza : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TPlansza(TGlowna *glowna);
+
+    // The focused stone, and the one lifted by the keyboard (0: none).
+    int Fokus() const { return m_fokus; }
+    int Podniesiony() const { return m_podniesiony; }
+    void UstawFokus(int n);
+    const TKamien *KamienNaFokusie() const { return kamien(m_fokus); }
+    const TKamien *KamienPodniesiony() const { return kamien(m_podniesiony); }
+
+    // After a deal: the apex has the focus and nothing is lifted.
+    void PoRozdaniu();
+    // After any change of the position: a lifted stone that can no longer move is
+    // put back silently, the focus leaves a removed stone for the nearest one.
+    void Odswiez();
+    // Puts the lifted stone back as a drag that ends without a drop does.
+    void Odloz();
+    // The stones the hint points at; empty once its rings are gone.
+    void Podpowiedz(const QList<int> &numery);
+
+protected:
+    void keyPressEvent(QKeyEvent *zdarzenie) override;
+    void focusInEvent(QFocusEvent *zdarzenie) override;
+    void focusOutEvent(QFocusEvent *zdarzenie) override;
+    bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;
+
+private:
+    void dzialaj(int n);
+    void podnies(int n);
+    void pokazRamke();
+    void opiszKamienie();
+    void zglosFokus();
+    TKamien *kamien(int n) const;
+
+    TGlowna *m_glowna;
+    int m_fokus = 1;
+    int m_podniesiony = 0;
+    QList<int> m_podpowiedz;
+    QWidget *m_ramka = nullptr;
+    QWidget *m_uniesienie = nullptr;
+};

@@ -1,0 +1,162 @@
+#include "Pomocnicy.h"
+
+#include "controls/PasekStanu.h"
+#include "controls/Przeciaganie.h"
+#include "platform/Czcionka.h"
+#include "platform/Jezyk.h"
+#include "ui/Glowny.h"
+#include "ui/Zwycieski.h"
+
+#include <QAccessible>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QAccessibleInterface *dostepny(QObject *o)
+{
+    return QAccessible::queryAccessibleInterface(o);
+}
+
+} // namespace
+
+// What a screen reader finds on the board and in the dialogs, through Qt's accessibility.
+class TestDostepnosc : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TGlowna> g;
+    TNagrywajacyOdtwarzacz dzwieki;
+
+private slots:
+    void initTestCase() { UstawCzcionkeOkien(); }
+
+    void init()
+    {
+        UstawJezykTestowy(true);
+        g = RozdanaGlowna(dzwieki);
+        g->show();
+        QVERIFY(QTest::qWaitForWindowActive(g.get()));
+    }
+
+    void cleanup()
+    {
+        g.reset();
+        UstawJezykTestowy(std::nullopt);
+    }
+
+    void kamienie_data()
+    {
+        QTest::addColumn<bool>("polski");
+        QTest::addColumn<QStringList>("nazwy"); // face down, face down free to turn, face up, lifted
+        QTest::addColumn<QString>("opisPodniesionego");
+        QTest::newRow("pl") << true
+                            << QStringList{"zakryty, rząd 6", "zakryty, rząd 6, do odwrócenia", "5 i 3, rząd 7, wolny",
+                                           "5 i 3, rząd 7, podniesiony"}
+                            << QStringLiteral("Spacja, Enter lub Esc odkłada kamień.");
+        QTest::newRow("en") << false
+                            << QStringList{"face down, row 6", "face down, row 6, can be turned over",
+                                           "5 and 3, row 7, free", "5 and 3, row 7, lifted"}
+                            << QStringLiteral("Space, Enter or Esc puts the stone back.");
+    }
+
+    void kamienie()
+    {
+        QFETCH(bool, polski);
+        QFETCH(QStringList, nazwy);
+        QFETCH(QString, opisPodniesionego);
+        UstawJezykTestowy(polski);
+        g = RozdanaGlowna(dzwieki);
+        g->show();
+        QVERIFY(QTest::qWaitForWindowActive(g.get()));
+        Ustaw(g->Kamien(22), 5, 3);
+        Ustaw(g->Kamien(23), 4, 0);
+        Ustaw(g->Kamien(28), 1, 2);
+        Zdejmij(g->Kamien(24));
+        Zdejmij(g->Kamien(25));
+
+        QAccessibleInterface *zakryty = dostepny(g->Kamien(16));
+        QAccessibleInterface *doOdwrocenia = dostepny(g->Kamien(18));
+        QAccessibleInterface *odkryty = dostepny(g->Kamien(22));
+        QCOMPARE(zakryty->role(), QAccessible::Button);
+        QCOMPARE(zakryty->text(QAccessible::Name), nazwy[0]);
+        QCOMPARE(doOdwrocenia->text(QAccessible::Name), nazwy[1]);
+        QCOMPARE(odkryty->text(QAccessible::Name), nazwy[2]);
+        QVERIFY(!odkryty->state().focused && !odkryty->state().pressed && odkryty->state().focusable);
+        QVERIFY(dostepny(g->Kamien(24))->state().invisible);
+
+        g->Plansza->UstawFokus(22);
+        QTest::keyClick(g->windowHandle(), Qt::Key_Space);
+        QCOMPARE(odkryty->text(QAccessible::Name), nazwy[3]);
+        QCOMPARE(odkryty->text(QAccessible::Description), opisPodniesionego);
+        QVERIFY(odkryty->state().focused && odkryty->state().pressed);
+        QCOMPARE(dostepny(g->Plansza)->focusChild(), odkryty);
+        // While a stone is in the air, the others say whether it would pair with them.
+        QVERIFY(dostepny(g->Kamien(23))
+                    ->text(QAccessible::Description)
+                    .contains(polski ? "Pasuje do 5 i 3" : "Pairs with 5 and 3"));
+        QVERIFY(
+            dostepny(g->Kamien(28))->text(QAccessible::Description).contains(polski ? "Nie pasuje" : "Does not pair"));
+        QCOMPARE(dostepny(g->Plansza)->text(QAccessible::Name), polski ? "Plansza" : "Board");
+    }
+
+    // Each move hands the reader's focus to the stone (Qt sends the events only to a
+    // live screen reader; the end-to-end AT-SPI run hears them), and a stone that goes
+    // hands it on to the nearest one.
+    void fokusCzytnika()
+    {
+        Ustaw(g->Kamien(22), 6, 6);
+        Ustaw(g->Kamien(23), 0, 0);
+        QAccessibleInterface *plansza = dostepny(g->Plansza);
+        const auto naFokusie = [&] {
+            QAccessibleInterface *k = plansza->focusChild();
+            return k && k->state().focused ? k->object() : nullptr;
+        };
+        QCOMPARE(naFokusie(), g->Kamien(1));
+        const std::pair<int, QObject *> kroki[] = {{Qt::Key_End, g->Kamien(28)},  {Qt::Key_Up, g->Kamien(21)},
+                                                   {Qt::Key_Left, g->Kamien(20)}, {Qt::Key_Down, g->Kamien(26)},
+                                                   {Qt::Key_Home, g->Kamien(1)},  {Qt::Key_Left, g->Kamien(1)}};
+        for (const auto &[klawisz, kamien] : kroki) {
+            QTest::keyClick(g->windowHandle(), Qt::Key(klawisz));
+            QCOMPARE(naFokusie(), kamien);
+        }
+        g->Plansza->UstawFokus(22);
+        QTest::keyClick(g->windowHandle(), Qt::Key_Space);
+        QTest::keyClick(g->windowHandle(), Qt::Key_Right);
+        QTest::keyClick(g->windowHandle(), Qt::Key_Space);
+        QVERIFY(!g->Kamien(23)->Visible());
+        QCOMPARE(naFokusie(), g->Kamien(24));
+        // Only one stone is ever focused, and none while the board is not.
+        int skupione = 0;
+        for (int n = 1; n <= 28; ++n)
+            skupione += dostepny(g->Kamien(n))->state().focused;
+        QCOMPARE(skupione, 1);
+        g->Plansza->clearFocus();
+        QVERIFY(!dostepny(g->Kamien(24))->state().focused);
+    }
+
+    // The hint's stones are told, not only ringed: the focus goes to the one to move.
+    void podpowiedzOpowiedziana()
+    {
+        Ustaw(g->Kamien(22), 6, 6);
+        Ustaw(g->Kamien(28), 0, 0);
+        g->OznaczKamienie({28, 22});
+        QCOMPARE(g->Plansza->Fokus(), 28);
+        QVERIFY(dostepny(g->Kamien(28))->text(QAccessible::Description).startsWith("Podpowiedź: połóż go na 6 i 6."));
+        QVERIFY(dostepny(g->Kamien(22))->text(QAccessible::Description).startsWith("Podpowiedź: połóż na nim 0 i 0."));
+    }
+
+    void pasekStanuIOknaCzytelne()
+    {
+        QCOMPARE(dostepny(g->Stan)->role(), QAccessible::StatusBar);
+        QCOMPARE(dostepny(g->Stan)->text(QAccessible::Name), QStringLiteral("Kamienie: 28, Czas: 0 s."));
+        TZwycieska z(g.get(), g.get());
+        QAccessibleInterface *tekst = dostepny(z.PTekst);
+        QCOMPARE(tekst->role(), QAccessible::StaticText);
+        QCOMPARE(tekst->text(QAccessible::Name), QStringLiteral("Gratulacje. Zwyciężyłeś !"));
+    }
+};
+
+QTEST_MAIN(TestDostepnosc)
+#include "tst_Dostepnosc.moc"
