@@ -11,6 +11,7 @@
 #include <QSaveFile>
 
 #include <concepts>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -271,6 +272,46 @@ void utrwalKatalog(const QString &sciezka)
     ::fsync(fd);
     ::close(fd);
 }
+// A temporary file in the same folder, synced and renamed over the old one: a crash
+// or a full disk leaves the old file or the new one, never a cut one. commit() alone
+// is not enough: it neither notices that the last flush of its buffer failed (the
+// disk filled up) nor that the sync failed, and would rename a cut file over the old
+// one. Both are checked here first; a QSaveFile left uncommitted is thrown away.
+void zapiszPlik(const QString &sciezka, const QByteArray &nowe)
+{
+    // The player's configuration folder may not be there yet on a first start.
+    QDir().mkpath(QFileInfo(sciezka).absolutePath());
+    QSaveFile zapis(sciezka);
+    if (!zapis.open(QIODevice::WriteOnly) || zapis.write(nowe) != nowe.size() || !zapis.flush()
+        || ::fdatasync(zapis.handle()) != 0 || !zapis.commit()) {
+        odmowaZapisu(sciezka);
+    }
+    utrwalKatalog(sciezka);
+    usunPozostalosci(sciezka);
+}
+
+// The file without any section of that name: its line, its entries and the blank
+// lines up to the next section. Empty when there is none such, so nothing is written.
+std::optional<QByteArray> bezSekcji(QByteArrayView dane, QStringView sekcja)
+{
+    QByteArray wynik;
+    bool wSekcji = false;
+    bool byla = false;
+    for (qsizetype od = 0; od < dane.size();) {
+        const Wiersz w = wierszOd(dane, od);
+        od = w.nastepny;
+        const QByteArrayView tekst = bezOdstepow(dane.sliced(w.poczatek, w.koniec - w.poczatek));
+        if (tekst.size() >= 2 && tekst.front() == '[' && tekst.back() == ']') {
+            wSekcji = nazwaPasuje(bezOdstepow(tekst.sliced(1, tekst.size() - 2)), sekcja);
+            byla = byla || wSekcji;
+        }
+        if (!wSekcji)
+            wynik.append(dane.sliced(w.poczatek, w.nastepny - w.poczatek));
+    }
+    if (!byla)
+        return std::nullopt;
+    return wynik;
+}
 } // namespace
 
 TPlikUstawien::TPlikUstawien(QString sciezka)
@@ -325,20 +366,7 @@ void TPlikUstawien::PiszTekst(const QString &sekcja, const QString &klucz, const
         zmienionaZawartosc(znacznik ? z.dane.sliced(znacznik) : z.dane, nazwaSekcji, nazwaKlucza, BajtyTekstu(wartosc));
     nowe.prepend(QByteArrayView(z.dane).first(znacznik));
 
-    // A temporary file in the same folder, synced and renamed over the old one: a crash
-    // or a full disk leaves the old file or the new one, never a cut one. commit() alone
-    // is not enough: it neither notices that the last flush of its buffer failed (the
-    // disk filled up) nor that the sync failed, and would rename a cut file over the old
-    // one. Both are checked here first; a QSaveFile left uncommitted is thrown away.
-    // The player's configuration folder may not be there yet on a first start.
-    QDir().mkpath(QFileInfo(m_sciezka).absolutePath());
-    QSaveFile zapis(m_sciezka);
-    if (!zapis.open(QIODevice::WriteOnly) || zapis.write(nowe) != nowe.size() || !zapis.flush()
-        || ::fdatasync(zapis.handle()) != 0 || !zapis.commit()) {
-        odmowaZapisu(m_sciezka);
-    }
-    utrwalKatalog(m_sciezka);
-    usunPozostalosci(m_sciezka);
+    zapiszPlik(m_sciezka, nowe);
 }
 
 bool TPlikUstawien::MoznaZapisac(QStringView wartosc)
@@ -364,4 +392,18 @@ bool TPlikUstawien::CzytajLogiczna(const QString &sekcja, const QString &klucz, 
 void TPlikUstawien::PiszLogiczna(const QString &sekcja, const QString &klucz, bool wartosc)
 {
     PiszTekst(sekcja, klucz, wartosc ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void TPlikUstawien::UsunSekcje(const QString &sekcja)
+{
+    const Zawartosc z = wczytaj(m_sciezka);
+    if (!z.czytelna)
+        return;
+    const qsizetype znacznik = dlugoscZnacznika(z.dane);
+    std::optional<QByteArray> nowe =
+        bezSekcji(QByteArrayView(z.dane).sliced(znacznik), bezOdstepow(QStringView(sekcja)));
+    if (!nowe)
+        return;
+    nowe->prepend(QByteArrayView(z.dane).first(znacznik));
+    zapiszPlik(m_sciezka, *nowe);
 }

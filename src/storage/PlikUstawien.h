@@ -34,6 +34,11 @@ public:
     bool CzytajLogiczna(const QString &sekcja, const QString &klucz, bool domyslna) const;
     void PiszLogiczna(const QString &sekcja, const QString &klucz, bool wartosc);
 
+    // Takes the section out of the file whole, every copy of it, with its entries. A
+    // file without it, or one that cannot be read, is left untouched; a refused
+    // write raises Blad.
+    void UsunSekcje(const QString &sekcja);
+
 private:
     QString m_sciezka;
 };

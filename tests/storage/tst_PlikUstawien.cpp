@@ -1,9 +1,11 @@
 #include "platform/Blad.h"
 #include "storage/PlikUstawien.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -90,6 +92,9 @@ private slots:
     void znacznikKolejnosci_data();
     void znacznikKolejnosci();
     void pozostalosciZapisuUsuniete();
+
+    void usuniecieSekcji_data();
+    void usuniecieSekcji();
 
 private:
     QString sciezkaIni() const { return m_katalog->filePath(QStringLiteral("Zebrulka.ini")); }
@@ -589,6 +594,43 @@ void TstPlikUstawien::pozostalosciZapisuUsuniete()
     zostaly.sort();
     oczekiwane.sort();
     QCOMPARE(zostaly, oczekiwane);
+}
+
+void TstPlikUstawien::usuniecieSekcji_data()
+{
+    QTest::addColumn<QByteArray>("plik"); // null: no file
+    QTest::addColumn<QByteArray>("wynik");
+    QTest::newRow("the last section, blank line before it kept")
+        << QByteArray("[A]\r\nk=1\r\n\r\n[Gra]\r\nNumer=6\r\nRuchy=0:\r\n") << QByteArray("[A]\r\nk=1\r\n\r\n");
+    QTest::newRow("a middle one, with its blank lines and comments")
+        << QByteArray("[A]\r\nk=1\r\n[gra]\r\n; uwaga\r\nNumer=6\r\n\r\n[B]\r\nj=2\r\n")
+        << QByteArray("[A]\r\nk=1\r\n[B]\r\nj=2\r\n");
+    QTest::newRow("every copy, matched without case or blanks")
+        << QByteArray("[Gra]\nx=1\n[A]\nk=1\n [ GRA ] \ny=2\n") << QByteArray("[A]\nk=1\n");
+    QTest::newRow("an empty section") << QByteArray("[A]\r\nk=1\r\n[Gra]") << QByteArray("[A]\r\nk=1\r\n");
+    QTest::newRow("a key named so is no section") << QByteArray("[A]\r\nGra=1\r\n") << QByteArray("[A]\r\nGra=1\r\n");
+    QTest::newRow("the byte order mark stays")
+        << QByteArray("\xEF\xBB\xBF[Gra]\r\nx=1\r\n[A]\r\n") << QByteArray("\xEF\xBB\xBF[A]\r\n");
+    QTest::newRow("no file, none made") << QByteArray() << QByteArray();
+}
+
+void TstPlikUstawien::usuniecieSekcji()
+{
+    QFETCH(QByteArray, plik);
+    QFETCH(QByteArray, wynik);
+    if (!plik.isNull())
+        zapiszPlik(sciezkaIni(), plik);
+    const QDateTime przed = QFileInfo(sciezkaIni()).lastModified();
+    QTest::qWait(plik == wynik ? 20 : 0);
+
+    TPlikUstawien ustawienia(sciezkaIni());
+    ustawienia.UsunSekcje(QStringLiteral("Gra"));
+    QCOMPARE(zawartosc(sciezkaIni()), wynik);
+    QCOMPARE(QFileInfo::exists(sciezkaIni()), !plik.isNull());
+    // Nothing to take out: the file is not even rewritten.
+    if (plik == wynik)
+        QCOMPARE(QFileInfo(sciezkaIni()).lastModified(), przed);
+    QCOMPARE(ustawienia.CzytajTekst(QStringLiteral("Gra"), QStringLiteral("Numer"), Domyslny), Domyslny);
 }
 
 QTEST_APPLESS_MAIN(TstPlikUstawien)
