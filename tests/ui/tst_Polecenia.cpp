@@ -62,18 +62,8 @@ class TestPolecenia : public QObject
 
     QString ini() const { return katalog->filePath(QStringLiteral("Zebrulka.ini")); }
 
-    void zapisz(const QByteArray &tresc)
-    {
-        QFile f(ini());
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(tresc);
-    }
-
-    QByteArray plik() const
-    {
-        QFile f(ini());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    void zapisz(const QByteArray &tresc) { NadpiszPlik(ini(), tresc); }
+    QByteArray plik() const { return ZawartoscPliku(ini()); }
 
     QString wpis(const char *sekcja, const char *klucz) const
     {
@@ -81,13 +71,7 @@ class TestPolecenia : public QObject
                                                 QStringLiteral("(none)"));
     }
 
-    std::unique_ptr<TGlowna> uruchom()
-    {
-        auto g = std::make_unique<TGlowna>();
-        g->Odtwarzacz = &dzwieki;
-        Obsluz([&] { g->FormCreate(); });
-        return g;
-    }
+    std::unique_ptr<TGlowna> uruchom() { return UruchomionaGlowna(dzwieki); }
 
     // One move as a player makes it, through the stone handlers.
     static void zagraj(TGlowna &g, const TRuch &ruch)
