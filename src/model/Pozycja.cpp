@@ -2,12 +2,23 @@
 
 #include <algorithm>
 
+int LosujKamien(std::mt19937 &los)
+{
+    constexpr std::uint64_t zakres = std::uint64_t(std::mt19937::max()) + 1;
+    // The last few values that would favour the low numbers are drawn again.
+    constexpr std::uint64_t granica = zakres - zakres % Piramida::LiczbaKamieni;
+    std::uint64_t x;
+    do
+        x = los();
+    while (x >= granica);
+    return int(x % Piramida::LiczbaKamieni) + 1;
+}
+
 TUklad Potasuj(std::mt19937 &los, TUklad pary)
 {
-    std::uniform_int_distribution<int> numer(1, Piramida::LiczbaKamieni);
     for (int i = 0; i < 100; ++i) {
-        const int a = numer(los);
-        const int b = numer(los);
+        const int a = LosujKamien(los);
+        const int b = LosujKamien(los);
         std::swap(pary[a - 1], pary[b - 1]);
     }
     return pary;

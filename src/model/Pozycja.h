@@ -10,8 +10,13 @@
 // orientation it keeps for the whole run.
 using TUklad = std::array<Piramida::Para, Piramida::LiczbaKamieni>;
 
+// A stone's number from 1 to 28, uniform, from the generator's raw 32-bit output.
+// The standard fixes std::mt19937 but not its distributions: drawn here, the same
+// deal number lays out the same stones with any standard library.
+int LosujKamien(std::mt19937 &los);
+
 // The shuffle of a deal: 100 exchanges of the pairs of stones a and b, each drawn
-// uniformly from 1 to 28, a before b. Pairs are moved whole, never turned over.
+// by LosujKamien, a before b. Pairs are moved whole, never turned over.
 TUklad Potasuj(std::mt19937 &los, TUklad pary);
 
 // One stone: its numbers even while it lies face down, whether they show, and

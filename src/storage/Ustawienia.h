@@ -43,12 +43,24 @@ inline constexpr TKlucz<bool> PokazujGodzine{SekcjaUstawien, "PokazujGodzine", f
 // Written only once a file has it: files that never had it stay as they were.
 inline constexpr TKlucz<bool> TylkoWygrywalne{SekcjaUstawien, "TylkoWygrywalne", false};
 inline constexpr TKlucz<bool> PierwszyRaz{SekcjaUstawien, "PierwszyRaz", true};
+// Written only once a file has it, as TylkoWygrywalne.
+inline constexpr TKlucz<bool> ZapamietajGre{SekcjaUstawien, "ZapamietajGre", false};
 // The stone-set dialog's own.
 inline constexpr TKlucz<bool> LadujTlo{SekcjaUstawien, "LadujTlo", true};
 
 // Scrambled texts: an empty one counts as none.
 inline constexpr TKlucz<const char *> Imie{SekcjaRekordu, "Imie", ""};
 inline constexpr TKlucz<const char *> Czas{SekcjaRekordu, "Czas", ""};
+
+// A game kept across a close, there only while ZapamietajGre is on: the deal's
+// number, the moves (as the model writes them), the seconds and whether it was
+// helped. Read as written, nothing looser: "Numer", "Ruchy" and "Wspomagana" as
+// texts, "Sekundy" -1 when it is no number.
+inline constexpr TSekcja SekcjaGry{"Gra"};
+inline constexpr TKlucz<const char *> NumerGry{SekcjaGry, "Numer", ""};
+inline constexpr TKlucz<const char *> RuchyGry{SekcjaGry, "Ruchy", ""};
+inline constexpr TKlucz<qint32> SekundyGry{SekcjaGry, "Sekundy", -1};
+inline constexpr TKlucz<const char *> WspomaganaGra{SekcjaGry, "Wspomagana", ""};
 
 // Plik is a TPlikUstawien or the TZmianyUstawien of one change.
 template <typename Plik> qint32 Czytaj(const Plik &plik, const TKlucz<qint32> &k)

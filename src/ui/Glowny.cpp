@@ -24,6 +24,7 @@
 #include "storage/Ustawienia.h"
 #include "ui/Dostepnosc.h"
 #include "ui/Informacyjny.h"
+#include "ui/Numerowy.h"
 #include "ui/Rekordowy.h"
 #include "ui/Statystyczny.h"
 #include "ui/Zwycieski.h"
@@ -210,6 +211,16 @@ void TGlowna::utworzMenu()
     Zakoncz = pozycjaMenu(Gra1, "Zakoncz", QStringLiteral("Zakończ"));
     N5 = separator(Gra1, "N5");
     Podpowiedz1 = pozycjaMenu(Gra1, "Podpowiedz1", QStringLiteral("Podpowiedź"));
+    Podpowiedz1->setShortcut(Qt::Key_H);
+    N7 = separator(Gra1, "N7");
+    Cofnij1 = pozycjaMenu(Gra1, "Cofnij1", QStringLiteral("Cofnij"));
+    Cofnij1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Ponow1 = pozycjaMenu(Gra1, "Ponow1", QStringLiteral("Ponów"));
+    Ponow1->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    OdNowa1 = pozycjaMenu(Gra1, "OdNowa1", QStringLiteral("Od nowa"));
+    OdNowa1->setShortcut(Qt::Key_F5);
+    Rozdanie1 = pozycjaMenu(Gra1, "Rozdanie1", QStringLiteral("Rozdanie nr…"));
+    Rozdanie1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
 
     Widok1 = pasek->addMenu(QStringLiteral("Opcje"));
     Widok1->setObjectName(QStringLiteral("Widok1"));
@@ -223,6 +234,7 @@ void TGlowna::utworzMenu()
     Zestawkamieni1 = pozycjaMenu(Widok1, "Zestawkamieni1", QStringLiteral("Wybierz zestaw kamieni"));
     N6 = separator(Widok1, "N6");
     TylkoWygrywalne = opcja(Widok1, "TylkoWygrywalne", QStringLiteral("Tylko wygrywalne rozdania"), false);
+    ZapamietajGre = opcja(Widok1, "ZapamietajGre", QStringLiteral("Zapamiętaj grę przy wyjściu"), false);
 
     Pomoc1 = pasek->addMenu(QStringLiteral("Pomoc"));
     Pomoc1->setObjectName(QStringLiteral("Pomoc1"));
@@ -247,8 +259,14 @@ void TGlowna::utworzMenu()
     polacz(Spistreci1, this, &TGlowna::Spistreci1Click);
     polacz(Informacje1, this, &TGlowna::Informacje1Click);
     polacz(Podpowiedz1, this, &TGlowna::Podpowiedz1Click);
-    // Only a player who has used the option gets it written to the file.
+    polacz(Cofnij1, this, &TGlowna::Cofnij1Click);
+    polacz(Ponow1, this, &TGlowna::Ponow1Click);
+    polacz(OdNowa1, this, &TGlowna::OdNowa1Click);
+    polacz(Rozdanie1, this, &TGlowna::Rozdanie1Click);
+    // Only a player who has used an option gets it written to the file.
     connect(TylkoWygrywalne, &QAction::toggled, this, [this] { m_zapiszTylkoWygrywalne = true; });
+    connect(ZapamietajGre, &QAction::toggled, this, [this] { m_zapiszZapamietajGre = true; });
+    odswiezPolecenia();
 }
 
 TKamien *TGlowna::Kamien(int n) const
@@ -276,10 +294,31 @@ void TGlowna::pokazKamien(int n)
 void TGlowna::UstawPozycje(const TPozycja &pozycja)
 {
     m_gra.UstawPozycje(pozycja);
+    pokazGre();
+}
+
+void TGlowna::pokazGre()
+{
     for (int n = 1; n <= Piramida::LiczbaKamieni; ++n)
         pokazKamien(n);
-    LiczbaKamieni = pozycja.Zostalo();
+    pokazStan();
+}
+
+void TGlowna::pokazStan()
+{
+    LiczbaKamieni = m_gra.Pozycja().Zostalo();
+    Stan->UstawTekst(0, NapisKamienie + QString::number(LiczbaKamieni));
+    odswiezPolecenia();
     Plansza->Odswiez();
+}
+
+void TGlowna::odswiezPolecenia()
+{
+    // A won game is over: nothing is taken back from it.
+    const bool wGrze = !Reguly::Wygrana(m_gra.Pozycja());
+    Cofnij1->setEnabled(wGrze && m_gra.MoznaCofnac());
+    Ponow1->setEnabled(wGrze && m_gra.MoznaPonowic());
+    OdNowa1->setEnabled(wGrze && m_gra.MoznaCofnac());
 }
 
 void TGlowna::zagraj(int dzwiek)
@@ -292,15 +331,24 @@ void TGlowna::zagraj(int dzwiek)
 
 void TGlowna::NowaGra()
 {
-    LiczbaKamieni = Piramida::LiczbaKamieni;
-    // Each deal shuffles the one before; the clock seeds it.
-    m_gra.Rozdaj(std::uint32_t(QTime::currentTime().msecsSinceStartOfDay()), m_gra.Pozycja().Uklad(),
-                 TylkoWygrywalne->isChecked() ? m_rozwiazywacz.get() : nullptr);
-    for (int n = 1; n <= Piramida::LiczbaKamieni; ++n)
-        pokazKamien(n);
+    // The clock picks the number.
+    rozdaj(std::uint32_t(QTime::currentTime().msecsSinceStartOfDay()),
+           TylkoWygrywalne->isChecked() ? m_rozwiazywacz.get() : nullptr);
+}
+
+void TGlowna::RozdajNumer(std::uint32_t numer)
+{
+    // Exactly the deal asked for, winnable or not: that is what a number is shared for.
+    rozdaj(numer, nullptr);
+    m_gra.OznaczWspomagana();
+}
+
+void TGlowna::rozdaj(std::uint32_t numer, TRozwiazywacz *tylkoWygrywalne)
+{
+    m_gra.Rozdaj(numer, tylkoWygrywalne);
+    pokazGre();
     Plansza->PoRozdaniu();
 
-    Stan->UstawTekst(0, NapisKamienie + QString::number(Piramida::LiczbaKamieni));
     Stan->UstawTekst(1, PokazujCzas->isChecked() ? NapisCzas + QStringLiteral("0 s.") : QString());
     Stan->UstawTekst(2, PokazujGodzine->isChecked() ? TekstZegara() : QString());
     Wszystkie = Reguly::JedenWiecej(Wszystkie);
@@ -316,6 +364,7 @@ void TGlowna::Kamien1Click(QObject *Sender)
     const int n = NumerKamienia(Sender);
     if (m_gra.Odwroc(n)) {
         pokazKamien(n);
+        odswiezPolecenia();
         Plansza->Odswiez();
         zagraj(dzClick);
     }
@@ -343,9 +392,7 @@ void TGlowna::Kamien1DragDrop(QObject *Sender, QObject *Source, int, int)
         return;
     pokazKamien(zrodlo);
     pokazKamien(cel);
-    LiczbaKamieni = m_gra.Pozycja().Zostalo();
-    Stan->UstawTekst(0, NapisKamienie + QString::number(LiczbaKamieni));
-    Plansza->Odswiez();
+    pokazStan();
     zagraj(dzDrop);
     SprawdzWygrana();
 }
@@ -365,7 +412,8 @@ void TGlowna::SprawdzWygrana()
     zagraj(dzWin);
     pokazZwyciestwo();
     GraZakonczona = true;
-    if (Sekundy < RekordCzas) {
+    // A win with help counts, but is no record.
+    if (!m_gra.Wspomagana() && Sekundy < RekordCzas) {
         RekordCzas = Sekundy;
         m_wczytane.rekord = true;
         zagraj(dzHscore);
@@ -376,6 +424,11 @@ void TGlowna::SprawdzWygrana()
 void TGlowna::MierzenieCzasuTimer()
 {
     Sekundy = Reguly::JedenWiecej(Sekundy);
+    pokazCzas();
+}
+
+void TGlowna::pokazCzas()
+{
     Stan->UstawTekst(1, PokazujCzas->isChecked() ? NapisCzas + QString::number(Sekundy) + QStringLiteral(" s.")
                                                  : QString());
 }
@@ -525,6 +578,7 @@ void TGlowna::FormCreate()
         TylkoWygrywalne->setChecked(*tylkoWygrywalne);
         m_zapiszTylkoWygrywalne = true;
     }
+    wczytajZapamietanaGre(ini);
 
     const QString imie = Czytaj(ini, Imie);
     const QString czas = Czytaj(ini, Czas);
@@ -545,7 +599,46 @@ void TGlowna::FormCreate()
     const QString tlaGracza = KatalogGracza() + QStringLiteral("Tla/");
     DialogTla->setKatalogPoczatkowy(QDir(tlaGracza).isEmpty() ? KatalogDanych() + QStringLiteral("Tla/") : tlaGracza);
     GraZakonczona = true;
-    NowaGra();
+    if (!m_zapamietana) {
+        NowaGra();
+        return;
+    }
+    // The kept game goes on where it stopped: it was counted when it was dealt.
+    m_gra = m_zapamietana->gra;
+    pokazGre();
+    Sekundy = m_zapamietana->sekundy;
+    m_zapamietana.reset();
+    pokazCzas();
+    MierzenieGodzinTimer();
+    GraZakonczona = false;
+    MierzenieCzasu->start();
+}
+
+bool TGlowna::zachowajGre() const
+{
+    return ZapamietajGre->isChecked() && !GraZakonczona;
+}
+
+void TGlowna::wczytajZapamietanaGre(const TPlikUstawien &ini)
+{
+    // Absent from files that never had it: then it is off and stays unwritten.
+    if (const std::optional<bool> zapamietuj = ZapamietanaGra::CzytajOpcje(ini)) {
+        ZapamietajGre->setChecked(*zapamietuj);
+        m_zapiszZapamietajGre = true;
+    }
+    if (ZapamietajGre->isChecked())
+        m_zapamietana = ZapamietanaGra::Czytaj(ini);
+}
+
+void TGlowna::zapiszZapamietanaGre(TZmianyUstawien &ini)
+{
+    if (m_zapiszZapamietajGre)
+        ZapamietanaGra::PiszOpcje(ini, ZapamietajGre->isChecked());
+    // A file without the section stays untouched.
+    if (zachowajGre())
+        ZapamietanaGra::Pisz(ini, m_gra, Sekundy);
+    else
+        ZapamietanaGra::Usun(ini);
 }
 
 void TGlowna::FormClose()
@@ -553,7 +646,8 @@ void TGlowna::FormClose()
     using namespace Ustawienia;
     // The loss joins the counters only once the write has gone through: a close
     // that fails leaves the game running, and the next close books it once.
-    const qint32 przegrane = GraZakonczona ? Przegrane : Reguly::JedenWiecej(Przegrane);
+    // A game kept for the next start is not lost.
+    const qint32 przegrane = GraZakonczona || zachowajGre() ? Przegrane : Reguly::JedenWiecej(Przegrane);
     qint32 wszystkie = Wszystkie;
     qint32 wygrane = Wygrane;
     qint32 zapisanePrzegrane = przegrane;
@@ -603,6 +697,7 @@ void TGlowna::FormClose()
             Pisz(ini, Imie, zakoduj(imie));
             Pisz(ini, Czas, zakoduj(QString::number(czas)));
         }
+        zapiszZapamietanaGre(ini);
     });
     Wszystkie = m_wczytane.wszystkie = wszystkie;
     Wygrane = m_wczytane.wygrane = wygrane;
@@ -635,6 +730,10 @@ const TNapis napisy[] = {
     {"Ukryj1", {"Ukryj", "Hide"}},
     {"Zakoncz", {"Zakończ", "Quit"}},
     {"Podpowiedz1", {"Podpowiedź", "Hint"}},
+    {"Cofnij1", {"Cofnij", "Undo"}},
+    {"Ponow1", {"Ponów", "Redo"}},
+    {"OdNowa1", {"Od nowa", "Restart deal"}},
+    {"Rozdanie1", {"Rozdanie nr…", "Deal number…"}},
     {"Widok1", {"Opcje", "Options"}},
     {"Dzwieki", {"Dźwięki", "Sounds"}},
     {"PokazujCzas", {"Czas", "Time"}},
@@ -643,6 +742,7 @@ const TNapis napisy[] = {
     {"Wybierzto1", {"Wybierz tło", "Select background"}},
     {"Zestawkamieni1", {"Wybierz zestaw kamieni", "Select blocks set"}},
     {"TylkoWygrywalne", {"Tylko wygrywalne rozdania", "Winnable deals only"}},
+    {"ZapamietajGre", {"Zapamiętaj grę przy wyjściu", "Keep the game on exit"}},
     {"Pomoc1", {"Pomoc", "Help"}},
     {"Statystyki1", {"Statystyki", "Statistics"}},
     {"Spistreci1", {"Spis treści", "Contents"}},
@@ -736,6 +836,7 @@ void TGlowna::Podpowiedz1Click()
 {
     if (Reguly::Wygrana(m_gra.Pozycja()))
         return;
+    m_gra.OznaczWspomagana();
     const TRozwiazanie rozwiazanie = m_rozwiazywacz->Rozwiaz(m_gra.Pozycja());
     if (!rozwiazanie.wygrana || rozwiazanie.linia.empty()) {
         QMessageBox::information(this, QStringLiteral("Zebrulka"), Tekst(grySieNieWygra));
@@ -743,6 +844,38 @@ void TGlowna::Podpowiedz1Click()
     }
     const TRuch &ruch = rozwiazanie.linia.front();
     OznaczKamienie(ruch.rodzaj == TRuch::Para ? QList<int>{ruch.kamien, ruch.cel} : QList<int>{ruch.kamien});
+}
+
+// --- Undo, restart, numbered deals -------------------------------------------------------
+
+void TGlowna::Cofnij1Click()
+{
+    if (!Reguly::Wygrana(m_gra.Pozycja()) && m_gra.Cofnij())
+        pokazGre();
+}
+
+void TGlowna::Ponow1Click()
+{
+    if (Reguly::Wygrana(m_gra.Pozycja()) || !m_gra.Ponow())
+        return;
+    pokazGre();
+    // The pair played again may be the last one.
+    SprawdzWygrana();
+}
+
+void TGlowna::OdNowa1Click()
+{
+    if (Reguly::Wygrana(m_gra.Pozycja()))
+        return;
+    m_gra.OdNowa();
+    pokazGre();
+}
+
+void TGlowna::Rozdanie1Click()
+{
+    TNumerowa okno(m_gra.Numer(), this);
+    if (okno.exec() == QDialog::Accepted)
+        RozdajNumer(okno.Wybrany());
 }
 
 void TGlowna::OznaczKamienie(const QList<int> &numery)

@@ -8,6 +8,7 @@
 #include "platform/Napisy.h"
 #include "ui/Dzwiek.h"
 #include "ui/Plansza.h"
+#include "ui/ZapamietanaGra.h"
 
 #include <QMainWindow>
 #include <QSet>
@@ -16,6 +17,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -24,6 +26,8 @@ class TDialogPliku;
 class TFormatCzasu;
 class TLumoTiledBitmap;
 class TOdtwarzacz;
+class TPlikUstawien;
+class TZmianyUstawien;
 class TPasekStanu;
 class TSkrotGlobalny;
 class TStatystyczna;
@@ -61,6 +65,11 @@ public:
     QAction *Zakoncz = nullptr;
     QAction *N5 = nullptr;
     QAction *Podpowiedz1 = nullptr;
+    QAction *N7 = nullptr;
+    QAction *Cofnij1 = nullptr;
+    QAction *Ponow1 = nullptr;
+    QAction *OdNowa1 = nullptr;
+    QAction *Rozdanie1 = nullptr;
     QMenu *Widok1 = nullptr;
     QAction *Dzwieki = nullptr;
     QAction *PokazujCzas = nullptr;
@@ -72,6 +81,7 @@ public:
     QAction *Zestawkamieni1 = nullptr;
     QAction *N6 = nullptr;
     QAction *TylkoWygrywalne = nullptr;
+    QAction *ZapamietajGre = nullptr;
     QMenu *Pomoc1 = nullptr;
     QAction *Statystyki1 = nullptr;
     QAction *N4 = nullptr;
@@ -114,8 +124,17 @@ public:
     void Spistreci1Click();
     // Points at one move that keeps the game winnable, or says none is left.
     void Podpowiedz1Click();
+    // Take back the last move, or play it again; neither moves the clock.
+    void Cofnij1Click();
+    void Ponow1Click();
+    // The same deal again with every move taken back: no game is booked.
+    void OdNowa1Click();
+    // Asks for a deal number and deals it, as Nowa deals.
+    void Rozdanie1Click();
 
     void NowaGra();
+    // Deals the game of that number, as a player chose it.
+    void RozdajNumer(std::uint32_t numer);
     void SprawdzWygrana();
     void WczytajZestaw(const QString &katalog);
     // The one way a background picture is taken, by the background command, the
@@ -192,6 +211,17 @@ private:
     void pokazZwyciestwo();
     void utworzZnaczniki();
     void pokazKamien(int n);
+    void rozdaj(std::uint32_t numer, TRozwiazywacz *tylkoWygrywalne);
+    // Every stone and the stone count as the game has them, and the commands that
+    // follow from it.
+    void pokazGre();
+    void pokazStan();
+    void pokazCzas();
+    void odswiezPolecenia();
+    // The kept game and its option: read once at start-up, written once at shut-down.
+    void wczytajZapamietanaGre(const TPlikUstawien &ini);
+    void zapiszZapamietanaGre(TZmianyUstawien &ini);
+    bool zachowajGre() const;
 
     TFormatCzasu *m_formatCzasu = nullptr;
     // Hiding fell back to minimising: restoring the window brings the game back.
@@ -204,6 +234,8 @@ private:
     QList<QWidget *> m_znaczniki;
     QTimer *m_gasnieZnacznikow = nullptr;
     bool m_zapiszTylkoWygrywalne = false;
+    bool m_zapiszZapamietajGre = false;
+    std::optional<TZapamietanaGra> m_zapamietana;
 
     // Which stored values this run has read (or the player has set since): only
     // those are written back at shut-down.

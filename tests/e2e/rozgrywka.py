@@ -343,7 +343,7 @@ class Ekran:
         item number pozycja (separators do not count). Titles and items are found by
         their dark text pixels."""
         pasek = self.pasek_menu()
-        ile_pozycji = POZYCJE_MENU[ktore]
+        najmniej, najwiecej = POZYCJE_MENU[ktore]
 
         def tytuly():
             obraz = self.obraz_glownego()
@@ -363,13 +363,18 @@ class Ekran:
             obraz = self.obraz(okno, g.width, g.height)
             wiersze = [y for y in range(3, g.height - 3) if any(obraz.ciemny(x, y) for x in range(3, g.width - 3))]
             pozycje = grupuj(wiersze, 4)
-            return ((okno, g, pozycje) if len(pozycje) == ile_pozycji
-                    else (None, "%d items in the open menu, expected %d" % (len(pozycje), ile_pozycji)))
+            return ((okno, g, pozycje) if najmniej <= len(pozycje) <= najwiecej
+                    else (None, "%d items in the open menu, expected %d to %d" % (len(pozycje), najmniej, najwiecej)))
         okno, g, pozycje = self.czekaj(rozwiniete, "the menu for " + opis + " to open")
         px, py = self.poczatek(okno)
         gora, dol = pozycje[pozycja]
         self.kliknij(px + g.width // 2, py + (gora + dol) // 2)
         self.czekaj(lambda: not self.widoczne(okno) or (None, "the menu is still open"), "the menu to close after " + opis)
+
+    def klawisz(self, klawisze):
+        """A key pressed in the main window, which takes the keyboard first (there is
+        no window manager to give it)."""
+        self.xdotool("windowfocus", "--sync", self.glowne.id, "key", klawisze)
 
     def zamknij_normalnie(self):
         """What a window manager's close does: WM_DELETE_WINDOW to the window."""
@@ -380,8 +385,9 @@ class Ekran:
         self.d.flush()
 
 
-# Items of Gra, Opcje and Pomoc, separators not counted.
-POZYCJE_MENU = (4, 7, 3)
+# Items of Gra, Opcje and Pomoc, separators not counted: fewest and most, as the
+# greyed text of a disabled item (Cofnij, Ponów, Od nowa) may not read as text.
+POZYCJE_MENU = ((5, 8), (8, 8), (3, 3))
 
 
 class Obraz:
@@ -481,9 +487,13 @@ def czytaj_ini(tekst):
     return sekcje
 
 
-def sprawdz_ustawienia(sciezka, oczekiwane):
+def czytaj_ustawienia(sciezka):
     with open(sciezka, encoding="utf-8") as plik:
-        ini = czytaj_ini(plik.read())
+        return czytaj_ini(plik.read())
+
+
+def sprawdz_ustawienia(sciezka, oczekiwane):
+    ini = czytaj_ustawienia(sciezka)
     bledy = []
     for (sekcja, klucz), wartosc in oczekiwane.items():
         zapisana = ini.get(sekcja, {}).get(klucz)
@@ -537,6 +547,7 @@ def rozegraj(gra, ekran, sciezka_ini, ustawienia):
         plansza = ekran.czekaj(nowe, "a new deal after Gra -> Nowa")
         plan = zaplanuj(plansza)
 
+    rozdanie = dict(plansza)
     pary, do_odwrocenia = plan
     # The keys reach the board once the window is active: a click on the bare background.
     ekran.kliknij(*ekran.na_ekranie(4, 4))
@@ -549,6 +560,16 @@ def rozegraj(gra, ekran, sciezka_ini, ustawienia):
             ekran.przeciagnij(a, b)
         plansza[a] = plansza[b] = ZDJETY
         ekran.czekaj_na_plansze(plansza, "stones %d and %d to vanish after a drop that makes 12" % (a, b))
+
+    a, b = pary[-1]
+    krok("Ctrl+Z: the pair %d and %d comes back" % (a, b))
+    ekran.klawisz("ctrl+z")
+    przed_para = dict(plansza)
+    przed_para[a], przed_para[b] = rozdanie[a], rozdanie[b]
+    ekran.czekaj_na_plansze(przed_para, "stones %d and %d back, face up, after Ctrl+Z" % (a, b))
+    krok("Ctrl+Y: and goes again")
+    ekran.klawisz("ctrl+y")
+    ekran.czekaj_na_plansze(plansza, "stones %d and %d gone again after Ctrl+Y" % (a, b))
 
     zablokowany = next((n for n in range(1, 29) if plansza[n] == ZAKRYTY and not mozna_odwrocic(n, plansza)), None)
     if zablokowany is None:
@@ -599,7 +620,23 @@ def rozegraj(gra, ekran, sciezka_ini, ustawienia):
     ekran.znajdz_glowne()
     ekran.czekaj_na_plansze(plansza, "the board as it was, back after Shift+F12")
 
-    krok("closing the main window (WM_DELETE_WINDOW)")
+    krok("F5: the deal as it was dealt")
+    ekran.klawisz("F5")
+    ekran.czekaj_na_plansze(rozdanie, "the deal again after F5")
+
+    krok("Opcje -> Zapamiętaj grę przy wyjściu, then one pair")
+    ekran.menu(1, 7, "Opcje -> Zapamiętaj grę przy wyjściu")
+    plansza = dict(rozdanie)
+    a, b = pary[0]
+    ekran.przeciagnij(a, b)
+    plansza[a] = plansza[b] = ZDJETY
+    ekran.czekaj_na_plansze(plansza, "stones %d and %d to vanish before the close" % (a, b))
+    zamknij(gra, ekran)
+    return rozdania, plansza
+
+
+def zamknij(gra, ekran):
+    print("e2e: closing the main window (WM_DELETE_WINDOW)", flush=True)
     ekran.zamknij_normalnie()
     try:
         kod = gra.wait(timeout=15)
@@ -607,7 +644,14 @@ def rozegraj(gra, ekran, sciezka_ini, ustawienia):
         raise Porazka("zebrulka still runs 15 s after WM_DELETE_WINDOW; windows: " + ekran.opis_okien())
     if kod != 0:
         raise Porazka("zebrulka ended with exit code %d after the close" % kod)
-    return rozdania
+
+
+def wznow(gra, ekran, plansza):
+    """The program started again with a kept game: the same stones, the clock going on."""
+    ekran.znajdz_glowne(limit=30)
+    ekran.czekaj_na_plansze(plansza, "the kept game's stones after a new start")
+    time.sleep(2.5)
+    zamknij(gra, ekran)
 
 
 def main():
@@ -641,18 +685,38 @@ def main():
                       if not k.startswith(("LC_", "QT_SCALE", "QT_SCREEN_SCALE", "QT_AUTO_SCREEN", "QT_ENABLE_HIGHDPI"))
                       and k not in ("LANGUAGE", "QT_STYLE_OVERRIDE")}
         srodowisko.update(LANG="pl_PL.UTF-8", QT_QPA_PLATFORM="xcb")
-        with open(dziennik, "wb") as wyjscie:
-            # Started from elsewhere: the program must find its files beside itself.
-            gra = subprocess.Popen([os.path.join(folder, "zebrulka")], cwd=tymczasowy, env=srodowisko,
-                                   stdin=subprocess.DEVNULL, stdout=wyjscie, stderr=subprocess.STDOUT,
-                                   start_new_session=True)
+        def uruchom():
+            with open(dziennik, "ab") as wyjscie:
+                # Started from elsewhere: the program must find its files beside itself.
+                return subprocess.Popen([os.path.join(folder, "zebrulka")], cwd=tymczasowy, env=srodowisko,
+                                        stdin=subprocess.DEVNULL, stdout=wyjscie, stderr=subprocess.STDOUT,
+                                        start_new_session=True)
+        gra = uruchom()
         ekran = Ekran(gra)
-        rozdania = rozegraj(gra, ekran, sciezka_ini, ustawienia)
-
-        sprawdz_ustawienia(sciezka_ini, {
+        rozdania, plansza = rozegraj(gra, ekran, sciezka_ini, ustawienia)
+        # The game kept on exit is not lost.
+        ksiegi = {
             ("Statystyki", "Wszystkie"): str(40 + 1 + rozdania),
             ("Statystyki", "Wygrane"): "17",
-            ("Statystyki", "Przegrane"): str(23 + 1 + rozdania),
+            ("Statystyki", "Przegrane"): str(23 + rozdania),
+            ("Ustawienia", "ZapamietajGre"): "1",
+        }
+        sprawdz_ustawienia(sciezka_ini, ksiegi)
+        sekundy = int(czytaj_ustawienia(sciezka_ini).get("Gra", {}).get("Sekundy", "-1"))
+        if sekundy < 0:
+            raise Porazka("no kept game in the settings file after the close")
+
+        print("e2e: starting again, the kept game must come back", flush=True)
+        gra = uruchom()
+        ekran = Ekran(gra)
+        wznow(gra, ekran, plansza)
+        dalej = int(czytaj_ustawienia(sciezka_ini).get("Gra", {}).get("Sekundy", "-1"))
+        if dalej < sekundy + 2:
+            raise Porazka("the clock of the kept game did not go on: %d s at the first close, %d s after "
+                          "2.5 s more" % (sekundy, dalej))
+
+        sprawdz_ustawienia(sciezka_ini, {
+            **ksiegi,
             ("Ustawienia", "Skora"): zestaw,
             ("Ustawienia", "Tlo"): tlo,
             ("Ustawienia", "Dzwieki"): "0",

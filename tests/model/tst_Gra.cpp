@@ -3,11 +3,14 @@
 #include "model/Gra.h"
 #include "model/Reguly.h"
 #include "model/Rozwiazywacz.h"
+#include "model/ZapisRuchow.h"
 
 #include <QStringList>
 #include <QTest>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <vector>
 
 // The rules, the moves and the deal of the game model, with no window anywhere.
@@ -180,47 +183,62 @@ private slots:
         QVERIFY(gra.Ruchy().empty());
     }
 
-    // Seeds pinned to the stones they lay out from the starting table, so that a
-    // change of the shuffle shows here. The same seed always gives the same deal.
-    void rozdanieZZiarna_data()
+    // Numbers pinned to the stones they lay out, so that a change of the shuffle
+    // shows here: a number must name the same deal on every machine and build.
+    void rozdanieZNumeru_data()
     {
-        QTest::addColumn<uint>("ziarno");
+        QTest::addColumn<uint>("numer");
         QTest::addColumn<bool>("tylkoWygrywalne");
+        QTest::addColumn<uint>("rozdany");
         QTest::addColumn<QString>("uklad");
-        QTest::newRow("0") << 0u << false
-                           << "44 23 53 65 51 03 13 66 10 00 45 11 25 26 34 46 12 50 14 63 33 16 42 22 04 06 20 55";
-        QTest::newRow("1") << 1u << false
-                           << "25 42 22 34 00 53 10 13 33 51 11 20 55 16 50 04 46 26 14 44 03 12 06 23 63 45 66 65";
-        QTest::newRow("noon") << 43200000u << false
-                              << "14 44 25 50 22 46 23 51 55 26 03 66 33 06 12 65 20 63 00 42 13 16 34 45 04 11 10 53";
+        QTest::newRow("0") << 0u << false << 0u
+                           << "04 23 14 22 45 06 34 50 03 44 13 55 12 42 20 63 46 53 26 33 10 11 66 00 65 16 25 51";
+        QTest::newRow("1") << 1u << false << 1u
+                           << "12 51 10 03 04 55 50 23 22 34 25 13 20 44 26 42 06 11 33 65 63 66 00 46 53 14 45 16";
+        QTest::newRow("noon") << 43200000u << false << 43200000u
+                              << "22 53 11 34 12 04 65 66 00 51 20 45 25 03 26 10 46 06 14 23 16 13 63 55 42 50 33 44";
         QTest::newRow("2^32 - 1")
-            << 4294967295u << false
-            << "26 51 50 65 44 12 14 11 33 55 04 03 06 16 42 10 34 20 22 53 46 00 25 63 45 66 13 23";
-        // Winnable only: the second shuffle of the same generator is the first that can be won.
-        QTest::newRow("7, winnable only")
-            << 7u << true << "63 34 26 44 03 20 53 06 55 66 16 10 04 50 25 14 46 33 45 00 65 12 22 13 51 23 11 42";
-        // ... and here the tenth.
-        QTest::newRow("last millisecond of the day, winnable only")
-            << 86399999u << true
-            << "16 33 63 06 55 45 22 44 12 23 03 25 51 13 50 20 11 53 34 46 00 14 66 26 42 10 04 65";
+            << 4294967295u << false << 4294967295u
+            << "12 00 63 13 06 25 23 16 11 26 03 44 50 65 53 04 66 42 55 14 22 45 10 34 46 33 51 20";
+        // Winnable only: 0 to 5 cannot be won, 6 can.
+        QTest::newRow("0, winnable only")
+            << 0u << true << 6u
+            << "33 04 44 16 12 20 50 06 23 34 66 13 53 11 63 46 22 55 42 25 45 10 03 14 65 00 26 51";
+        QTest::newRow("10, winnable only")
+            << 10u << true << 26u
+            << "65 51 16 13 63 20 45 22 66 33 12 44 03 42 46 25 55 53 11 00 26 04 34 23 10 50 14 06";
+        QTest::newRow("2^32 - 5, winnable only")
+            << 4294967291u << true << 4294967293u
+            << "63 20 45 11 22 10 25 06 66 42 26 44 51 33 14 23 03 55 53 46 00 65 16 50 12 04 34 13";
+        QTest::newRow("past the largest number back to 0")
+            << 4294967295u << true << 6u
+            << "33 04 44 16 12 20 50 06 23 34 66 13 53 11 63 46 22 55 42 25 45 10 03 14 65 00 26 51";
     }
 
-    void rozdanieZZiarna()
+    void rozdanieZNumeru()
     {
-        QFETCH(uint, ziarno);
+        QFETCH(uint, numer);
         QFETCH(bool, tylkoWygrywalne);
+        QFETCH(uint, rozdany);
         QFETCH(QString, uklad);
         TRozwiazywacz rozwiazywacz;
         TGra gra;
         // Before the first deal the stones hold the starting table, all face down.
         QCOMPARE(Zapis(gra.Pozycja().Uklad()), Zapis(Piramida::PoczatkoweWartosci));
         QVERIFY(gra.Odwroc(1)); // nothing above the apex
-        gra.Rozdaj(ziarno, gra.Pozycja().Uklad(), tylkoWygrywalne ? &rozwiazywacz : nullptr);
+        QCOMPARE(gra.Rozdaj(numer, tylkoWygrywalne ? &rozwiazywacz : nullptr), rozdany);
+        QCOMPARE(gra.Numer(), rozdany);
         QCOMPARE(Zapis(gra.Pozycja().Uklad()), uklad);
         QVERIFY(gra.Pozycja() == TPozycja::PoRozdaniu(gra.Pozycja().Uklad()));
         QVERIFY(gra.Ruchy().empty());
+        QVERIFY(!gra.Wspomagana());
+        // Never from the game before: the number dealt alone gives the same stones,
+        // winnable when it was chosen for that.
+        TGra znowu;
+        znowu.Rozdaj(rozdany);
+        QVERIFY(znowu.Pozycja() == gra.Pozycja());
         if (tylkoWygrywalne)
-            QVERIFY(rozwiazywacz.Rozwiaz(gra.Pozycja()).wygrana);
+            QVERIFY(rozwiazywacz.Rozwiaz(znowu.Pozycja()).wygrana);
     }
 
     void rozdajeTylkoPrzekladaPary()
@@ -235,18 +253,186 @@ private slots:
             return w;
         };
         QCOMPARE(klucz(pary), klucz(Piramida::PoczatkoweWartosci));
-        std::mt19937 tenSam(5);
-        const TUklad jeszczeRaz = Potasuj(tenSam, Piramida::PoczatkoweWartosci);
-        for (int i = 0; i < 28; ++i) {
-            QCOMPARE(jeszczeRaz[i].gora, pary[i].gora);
-            QCOMPARE(jeszczeRaz[i].dol, pary[i].dol);
-        }
         // 200 draws were taken from the generator, no more and no fewer.
         std::mt19937 wzor(5);
-        std::uniform_int_distribution<int> numer(1, 28);
-        for (int i = 0; i < 200; ++i)
-            numer(wzor);
+        wzor.discard(200);
         QCOMPARE(los(), wzor());
+    }
+
+    // Every stone number comes up, and only those: the rejection of the generator's
+    // top values must not cut any off or let 0 or 29 through.
+    void losujKamienWZakresie()
+    {
+        std::mt19937 los(2024);
+        std::array<int, 30> ile{};
+        for (int i = 0; i < 28 * 200; ++i)
+            ++ile[std::size_t(LosujKamien(los))];
+        QCOMPARE(ile[0], 0);
+        QCOMPARE(ile[29], 0);
+        for (int n = 1; n <= 28; ++n)
+            QVERIFY2(ile[std::size_t(n)] > 120 && ile[std::size_t(n)] < 280, qPrintable(QString::number(n)));
+    }
+
+    // Steps on deal 6 (winnable): "o2" turns stone 2, "p22-25" drops 22 on 25, "<"
+    // undoes, ">" redoes, "!" starts over. After every step the board must be the
+    // deal with exactly the moves not taken back played on it.
+    void cofanieIPonawianie_data()
+    {
+        QTest::addColumn<QString>("kroki");
+        QTest::newRow("a pair comes back") << "p22-25 <";
+        QTest::newRow("a turned stone lies face down again") << "p22-25 p1-28 o2 <";
+        QTest::newRow("back to the deal and forward again")
+            << "p22-25 p1-28 o2 o3 p2-3 o4 p24-4 o6 o18 < < < < < < < < < > > > > > > > > >";
+        QTest::newRow("nothing before the deal") << "< p22-25 < < >";
+        QTest::newRow("nothing to redo at the end") << "p22-25 >";
+        QTest::newRow("a new move clears the redo") << "p22-25 p1-28 < < p22-25 > p1-28";
+        QTest::newRow("a refused move keeps the redo") << "p22-25 p1-28 < o9 >";
+        QTest::newRow("starting over is the deal") << "p22-25 p1-28 o2 o3 p2-3 ! > > > > > >";
+        QTest::newRow("starting over twice") << "p22-25 o2 ! ! > p1-28 >";
+    }
+
+    void cofanieIPonawianie()
+    {
+        QFETCH(QString, kroki);
+        TGra gra;
+        gra.Rozdaj(6);
+        const TPozycja rozdanie = gra.Pozycja();
+        std::vector<TRuch> zrobione;
+        std::vector<TRuch> cofniete;
+        bool wspomagana = false;
+        for (const QString &krok : kroki.split(QLatin1Char(' '))) {
+            bool udany = false;
+            if (krok == QLatin1String("<")) {
+                udany = gra.Cofnij();
+                QCOMPARE(udany, !zrobione.empty());
+                if (udany)
+                    cofniete.push_back(zrobione.back()), zrobione.pop_back(), wspomagana = true;
+            } else if (krok == QLatin1String(">")) {
+                udany = gra.Ponow();
+                QCOMPARE(udany, !cofniete.empty());
+                if (udany)
+                    zrobione.push_back(cofniete.back()), cofniete.pop_back();
+            } else if (krok == QLatin1String("!")) {
+                wspomagana = wspomagana || !zrobione.empty();
+                gra.OdNowa();
+                QVERIFY(gra.Pozycja() == rozdanie);
+                while (!zrobione.empty())
+                    cofniete.push_back(zrobione.back()), zrobione.pop_back();
+            } else {
+                const QStringList k = krok.mid(1).split(QLatin1Char('-'));
+                const TRuch ruch{krok[0] == QLatin1Char('o') ? TRuch::Odwroc : TRuch::Para, k[0].toInt(),
+                                 k.value(1).toInt()};
+                udany = gra.Wykonaj(ruch);
+                if (udany)
+                    zrobione.push_back(ruch), cofniete.clear();
+            }
+            TGra wzor;
+            QVERIFY(wzor.Odtworz(6, zrobione));
+            QVERIFY2(gra.Pozycja() == wzor.Pozycja(), qPrintable(krok));
+            QVERIFY(gra.Ruchy() == zrobione);
+            QCOMPARE(gra.MoznaCofnac(), !zrobione.empty());
+            QCOMPARE(gra.MoznaPonowic(), !cofniete.empty());
+            QCOMPARE(gra.Wspomagana(), wspomagana);
+            // Stones off the board lie face up, and their count is even.
+            for (int n = 1; n <= 28; ++n)
+                QVERIFY(gra.Pozycja()[n].obecny || gra.Pozycja()[n].odkryty);
+            QCOMPARE(gra.Pozycja().Zostalo() % 2, 0);
+        }
+        gra.Rozdaj(7);
+        QVERIFY(!gra.Wspomagana());
+        QVERIFY(!gra.MoznaCofnac() && !gra.MoznaPonowic());
+    }
+
+    // A kept game is a deal number and a line of moves; anything that does not
+    // replay on that deal under the rules is refused whole.
+    void zapisanaGra_data()
+    {
+        QTest::addColumn<QString>("numer");
+        QTest::addColumn<QString>("ruchy");
+        QTest::addColumn<bool>("przyjeta");
+        QTest::newRow("five moves") << "6"
+                                    << "5:22-25,1-28,2,3,2-3" << true;
+        QTest::newRow("no move yet") << "6"
+                                     << "0:" << true;
+        QTest::newRow("the largest number") << "4294967295"
+                                            << "0:" << true;
+        QTest::newRow("independent pairs swapped") << "6"
+                                                   << "2:1-28,22-25" << true;
+        QTest::newRow("cut after a move") << "6"
+                                          << "5:22-25,1-28,2,3" << false;
+        QTest::newRow("cut inside a move") << "6"
+                                           << "5:22-25,1-28,2,3,2-" << false;
+        QTest::newRow("cut after a comma") << "6"
+                                           << "2:22-25," << false;
+        QTest::newRow("no count") << "6"
+                                  << "22-25,1-28" << false;
+        QTest::newRow("empty") << "6"
+                               << "" << false;
+        QTest::newRow("a turn before its stone is free") << "6"
+                                                         << "5:2,22-25,1-28,3,2-3" << false;
+        QTest::newRow("a pair before its stone is turned") << "6"
+                                                           << "5:22-25,1-28,2-3,2,3" << false;
+        QTest::newRow("a pair that misses 12") << "6"
+                                               << "1:22-23" << false;
+        QTest::newRow("the same pair twice") << "6"
+                                             << "2:22-25,22-25" << false;
+        QTest::newRow("no stone 29") << "6"
+                                     << "1:29" << false;
+        QTest::newRow("no stone 0") << "6"
+                                    << "1:0" << false;
+        QTest::newRow("a sign") << "6"
+                                << "1:+2" << false;
+        QTest::newRow("a blank") << "6"
+                                 << "2:22-25, 1-28" << false;
+        QTest::newRow("moves of another deal") << "7"
+                                               << "5:22-25,1-28,2,3,2-3" << false;
+        QTest::newRow("a negative number") << "-1"
+                                           << "0:" << false;
+        QTest::newRow("a number out of range") << "4294967296"
+                                               << "0:" << false;
+        QTest::newRow("no number") << ""
+                                   << "0:" << false;
+        QTest::newRow("a hexadecimal number") << "0x6"
+                                              << "0:" << false;
+    }
+
+    void zapisanaGra()
+    {
+        QFETCH(QString, numer);
+        QFETCH(QString, ruchy);
+        QFETCH(bool, przyjeta);
+        const auto n = OdczytajNumer(numer.toStdString());
+        const auto r = OdczytajRuchy(ruchy.toStdString());
+        TGra gra;
+        gra.Rozdaj(1234);
+        const TGra przed = gra;
+        const bool odtworzona = n && r && gra.Odtworz(*n, *r);
+        QCOMPARE(odtworzona, przyjeta);
+        if (!przyjeta) {
+            QVERIFY(gra.Pozycja() == przed.Pozycja());
+            QCOMPARE(gra.Numer(), 1234u);
+            return;
+        }
+        QCOMPARE(gra.Numer(), *n);
+        QVERIFY(gra.Ruchy() == *r);
+        QCOMPARE(QString::fromStdString(ZapisRuchow(gra.Ruchy())), ruchy);
+        QVERIFY(!gra.Wspomagana());
+    }
+
+    // The longest game there is fits well within the 2047 characters a value keeps.
+    void calaGraWZapisie()
+    {
+        TRozwiazywacz rozwiazywacz;
+        TGra gra;
+        gra.Rozdaj(6);
+        const TRozwiazanie r = rozwiazywacz.Rozwiaz(gra.Pozycja());
+        QVERIFY(r.wygrana);
+        for (const TRuch &ruch : r.linia)
+            QVERIFY(gra.Wykonaj(ruch));
+        QVERIFY(Reguly::Wygrana(gra.Pozycja()));
+        const std::string zapis = ZapisRuchow(gra.Ruchy());
+        QVERIFY(zapis.size() < 300);
+        QCOMPARE(OdczytajRuchy(zapis), std::optional(gra.Ruchy()));
     }
 
     void poRozdaniuOdkryteWierzcholekIDolnyRzad()

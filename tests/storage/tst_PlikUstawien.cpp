@@ -716,6 +716,17 @@ void TstPlikUstawien::usuniecieSekcji_data()
         << QByteArray("[A]\r\nk=1\r\n[Gra]\r\nx=1") << "Gra" << QByteArray("[A]\r\nk=1\r\n");
     QTest::newRow("keys before any section stay")
         << QByteArray("k=0\r\n[Gra]\r\nx=1\r\n[A]\r\nk=1\r\n") << "Gra" << QByteArray("k=0\r\n[A]\r\nk=1\r\n");
+    QTest::newRow("a middle one, with its comments and blank lines")
+        << QByteArray("[A]\r\nk=1\r\n[gra]\r\n; uwaga\r\nNumer=6\r\n\r\n[B]\r\nj=2\r\n") << "Gra"
+        << QByteArray("[A]\r\nk=1\r\n[B]\r\nj=2\r\n");
+    QTest::newRow("every copy, matched without case or blanks")
+        << QByteArray("[Gra]\nx=1\n[A]\nk=1\n [ GRA ] \ny=2\n") << "Gra" << QByteArray("[A]\nk=1\n");
+    QTest::newRow("an empty section at the very end")
+        << QByteArray("[A]\r\nk=1\r\n[Gra]") << "Gra" << QByteArray("[A]\r\nk=1\r\n");
+    QTest::newRow("a key of that name is no section")
+        << QByteArray("[A]\r\nGra=1\r\n") << "Gra" << QByteArray("[A]\r\nGra=1\r\n");
+    QTest::newRow("the byte order mark stays")
+        << QByteArray("\xEF\xBB\xBF[Gra]\r\nx=1\r\n[A]\r\n") << "Gra" << QByteArray("\xEF\xBB\xBF[A]\r\n");
 }
 
 void TstPlikUstawien::usuniecieSekcji()

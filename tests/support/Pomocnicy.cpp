@@ -1,10 +1,12 @@
 #include "Pomocnicy.h"
 
 #include "game/Kamien.h"
+#include "platform/Blad.h"
 #include "ui/Glowny.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTest>
@@ -34,6 +36,27 @@ std::unique_ptr<TGlowna> RozdanaGlowna(TNagrywajacyOdtwarzacz &dzwieki)
     g->NowaGra();
     dzwieki = {};
     return g;
+}
+
+std::unique_ptr<TGlowna> UruchomionaGlowna(TNagrywajacyOdtwarzacz &dzwieki)
+{
+    auto g = std::make_unique<TGlowna>();
+    g->Odtwarzacz = &dzwieki;
+    Obsluz([&] { g->FormCreate(); });
+    return g;
+}
+
+void NadpiszPlik(const QString &sciezka, const QByteArray &tresc)
+{
+    QFile f(sciezka);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(tresc), tresc.size());
+}
+
+QByteArray ZawartoscPliku(const QString &sciezka)
+{
+    QFile f(sciezka);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 void Ustaw(TKamien *k, int gora, int dol, bool odkryty, bool widoczny)

@@ -29,6 +29,14 @@ public:
 // dealt and nothing recorded yet.
 std::unique_ptr<TGlowna> RozdanaGlowna(TNagrywajacyOdtwarzacz &dzwieki);
 
+// A main window started as the program starts one: FormCreate against the settings
+// file of the program folder set for the test, its errors to the error box, cues recorded.
+std::unique_ptr<TGlowna> UruchomionaGlowna(TNagrywajacyOdtwarzacz &dzwieki);
+
+// A whole file written, or read (empty when there is none).
+void NadpiszPlik(const QString &sciezka, const QByteArray &tresc);
+QByteArray ZawartoscPliku(const QString &sciezka);
+
 // Gives a stone of a main window numbers and a state in one line, in the game
 // and on the board.
 void Ustaw(TKamien *k, int gora, int dol, bool odkryty = true, bool widoczny = true);

@@ -100,18 +100,29 @@ private slots:
                 w << (a->isSeparator() ? QStringLiteral("-") : a->text());
             return w;
         };
-        // The hint and the winnable-deals option come last, after a separator each.
-        QCOMPARE(pozycje(g->Gra1), (QStringList{"Nowa", "-", "Ukryj", "Zakończ", "-", "Podpowiedź"}));
-        QCOMPARE(pozycje(g->Widok1), (QStringList{"Dźwięki", "Czas", "Godzina", "-", "Tło", "Wybierz tło", "-",
-                                                  "Wybierz zestaw kamieni", "-", "Tylko wygrywalne rozdania"}));
+        // What came after the first design comes last, after a separator.
+        QCOMPARE(pozycje(g->Gra1), (QStringList{"Nowa", "-", "Ukryj", "Zakończ", "-", "Podpowiedź", "-", "Cofnij",
+                                                "Ponów", "Od nowa", "Rozdanie nr…"}));
+        QCOMPARE(pozycje(g->Widok1),
+                 (QStringList{"Dźwięki", "Czas", "Godzina", "-", "Tło", "Wybierz tło", "-", "Wybierz zestaw kamieni",
+                              "-", "Tylko wygrywalne rozdania", "Zapamiętaj grę przy wyjściu"}));
         QCOMPARE(pozycje(g->Pomoc1), (QStringList{"Statystyki", "-", "Spis treści", "Informacje"}));
         QVERIFY(g->Dzwieki->isChecked());
         QVERIFY(g->PokazujCzas->isChecked());
         QVERIFY(!g->PokazujGodzine->isChecked());
         QVERIFY(g->Tlo->isChecked());
         QVERIFY(!g->TylkoWygrywalne->isChecked());
+        QVERIFY(g->ZapamietajGre->isCheckable() && !g->ZapamietajGre->isChecked());
+        // Keys only for the added commands; arrows, Space, Enter and Esc stay the board's.
+        const QMap<QString, QList<QKeySequence>> skroty{
+            {"Podpowiedz1", {QKeySequence("H")}},
+            {"Cofnij1", {QKeySequence("Ctrl+Z")}},
+            {"Ponow1", {QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}},
+            {"OdNowa1", {QKeySequence("F5")}},
+            {"Rozdanie1", {QKeySequence("Ctrl+D")}},
+        };
         for (QAction *a : g->findChildren<QAction *>())
-            QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->objectName()));
+            QCOMPARE(a->shortcuts(), skroty.value(a->objectName()));
     }
 
     void rozdanie_data()

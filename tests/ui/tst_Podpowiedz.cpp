@@ -175,14 +175,11 @@ private slots:
         QVERIFY2(wygrane >= 30, qPrintable(QString::number(wygrane)));
     }
 
-    // The window deals with the very shuffle the solver is given: one of the seeds
-    // the clock can have given during the deal reproduces it.
+    // The window deals with the very shuffle the solver is given: the number the
+    // clock gave during the deal reproduces it.
     void oknoRozdajeJakRozdaj()
     {
         for (int proba = 0; proba < 5; ++proba) {
-            TUklad przed;
-            for (int n = 1; n <= 28; ++n)
-                przed[n - 1] = {g->Kamien(n)->WartoscGora(), g->Kamien(n)->WartoscDol()};
             const int od = QTime::currentTime().msecsSinceStartOfDay();
             g->NowaGra();
             const int do_ = QTime::currentTime().msecsSinceStartOfDay();
@@ -193,13 +190,12 @@ private slots:
                 const TKamien *k = g->Kamien(n);
                 wOknie[n] = {k->WartoscGora(), k->WartoscDol(), k->OdwroconyLiczbami(), k->Visible()};
             }
-            bool znaleziony = false;
-            for (int ms = od; ms <= do_ && !znaleziony; ++ms) {
-                TGra gra;
-                gra.Rozdaj(static_cast<std::uint32_t>(ms), przed);
-                znaleziony = gra.Pozycja() == wOknie;
-            }
-            QVERIFY2(znaleziony, qPrintable(QStringLiteral("deal %1, clock %2 to %3 ms").arg(proba).arg(od).arg(do_)));
+            const std::uint32_t numer = g->Gra().Numer();
+            QVERIFY2(numer >= std::uint32_t(od) && numer <= std::uint32_t(do_),
+                     qPrintable(QStringLiteral("deal %1, clock %2 to %3 ms").arg(numer).arg(od).arg(do_)));
+            TGra gra;
+            gra.Rozdaj(numer);
+            QVERIFY(gra.Pozycja() == wOknie);
             QTest::qWait(3);
         }
     }
@@ -212,7 +208,7 @@ private slots:
         int wygrane = 0;
         for (std::uint32_t rozdanie = 0; rozdanie < 300; ++rozdanie) {
             TGra wzor;
-            wzor.Rozdaj(rozdanie, wzor.Pozycja().Uklad());
+            wzor.Rozdaj(rozdanie);
             g->UstawPozycje(wzor.Pozycja());
             g->GraZakonczona = false;
             for (int krok = 0;; ++krok) {
@@ -371,12 +367,12 @@ private slots:
     void menuDopisaneNaKoncu()
     {
         const QList<QAction *> gra = g->Gra1->actions();
-        QCOMPARE(gra.size(), 6);
+        QCOMPARE(gra.size(), 11);
         QVERIFY(gra[4]->isSeparator());
         QCOMPARE(gra[5], g->Podpowiedz1);
         QCOMPARE(g->Podpowiedz1->text(), QStringLiteral("Podpowiedź"));
         const QList<QAction *> opcje = g->Widok1->actions();
-        QCOMPARE(opcje.size(), 10);
+        QCOMPARE(opcje.size(), 11);
         QVERIFY(opcje[8]->isSeparator());
         QCOMPARE(opcje[9], g->TylkoWygrywalne);
         QCOMPARE(g->TylkoWygrywalne->text(), QStringLiteral("Tylko wygrywalne rozdania"));

@@ -43,26 +43,10 @@ class TestStart : public QObject
 
     QString ini() const { return katalog->filePath(QStringLiteral("Zebrulka.ini")); }
 
-    void zapisz(const QByteArray &tresc)
-    {
-        QFile f(ini());
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(tresc);
-    }
+    void zapisz(const QByteArray &tresc) { NadpiszPlik(ini(), tresc); }
+    QByteArray plik() const { return ZawartoscPliku(ini()); }
 
-    QByteArray plik() const
-    {
-        QFile f(ini());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-
-    std::unique_ptr<TGlowna> uruchom()
-    {
-        auto g = std::make_unique<TGlowna>();
-        g->Odtwarzacz = &dzwieki;
-        Obsluz([&] { g->FormCreate(); });
-        return g;
-    }
+    std::unique_ptr<TGlowna> uruchom() { return UruchomionaGlowna(dzwieki); }
 
     TNagrywajacyOdtwarzacz dzwieki;
 

@@ -1,0 +1,62 @@
+#include "ui/ZapamietanaGra.h"
+
+#include "model/Reguly.h"
+#include "model/ZapisRuchow.h"
+#include "storage/PlikUstawien.h"
+#include "storage/Ustawienia.h"
+
+using namespace Ustawienia;
+
+namespace {
+// Only a 0 or a 1, as written: the file holds what this program wrote, or nothing to trust.
+std::optional<bool> zeroJeden(const QString &tekst)
+{
+    if (tekst == QLatin1String("0") || tekst == QLatin1String("1"))
+        return tekst == QLatin1String("1");
+    return std::nullopt;
+}
+} // namespace
+
+namespace ZapamietanaGra {
+
+std::optional<bool> CzytajOpcje(const TPlikUstawien &ini)
+{
+    return CzytajJesliJest(ini, ZapamietajGre);
+}
+
+void PiszOpcje(TZmianyUstawien &ini, bool zapamietuj)
+{
+    Ustawienia::Pisz(ini, ZapamietajGre, zapamietuj);
+}
+
+std::optional<TZapamietanaGra> Czytaj(const TPlikUstawien &ini)
+{
+    const auto numer = OdczytajNumer(Ustawienia::Czytaj(ini, NumerGry).toStdString());
+    const auto ruchy = OdczytajRuchy(Ustawienia::Czytaj(ini, RuchyGry).toStdString());
+    const qint32 sekundy = Ustawienia::Czytaj(ini, SekundyGry);
+    const auto wspomagana = zeroJeden(Ustawienia::Czytaj(ini, WspomaganaGra));
+    if (!numer || !ruchy || sekundy < 0 || !wspomagana)
+        return std::nullopt;
+    TZapamietanaGra zapamietana;
+    if (!zapamietana.gra.Odtworz(*numer, *ruchy) || Reguly::Wygrana(zapamietana.gra.Pozycja()))
+        return std::nullopt;
+    if (*wspomagana)
+        zapamietana.gra.OznaczWspomagana();
+    zapamietana.sekundy = sekundy;
+    return zapamietana;
+}
+
+void Pisz(TZmianyUstawien &ini, const TGra &gra, qint32 sekundy)
+{
+    Ustawienia::Pisz(ini, NumerGry, QString::number(gra.Numer()));
+    Ustawienia::Pisz(ini, RuchyGry, QString::fromStdString(ZapisRuchow(gra.Ruchy())));
+    Ustawienia::Pisz(ini, SekundyGry, sekundy);
+    Ustawienia::Pisz(ini, WspomaganaGra, QString::fromLatin1(gra.Wspomagana() ? "1" : "0"));
+}
+
+void Usun(TZmianyUstawien &ini)
+{
+    Ustawienia::Usun(ini, SekcjaGry);
+}
+
+} // namespace ZapamietanaGra
