@@ -24,6 +24,16 @@ namespace Pomoc {
 
 namespace {
 
+// The help window's own texts in both languages.
+namespace teksty {
+const TTekst tytul{"Pomoc – Zebrulka", "Help – Zebrulka"};
+const TTekst niedostepna{"Pomoc niedostępna", "Help is not available"};
+const TTekst bezPliku{"Nie można otworzyć pliku pomocy:", "Cannot open the help file:"};
+const TTekst bezTematu{"Nie ma takiego tematu", "No such topic"};
+const TTekst tematNieIstnieje{"Temat %1 nie istnieje w pliku pomocy:", "Topic %1 does not exist in the help file:"};
+const TTekst spisTresci{"Spis treści", "Contents"};
+} // namespace teksty
+
 std::function<void(const QString &, int)> &zastepstwo()
 {
     static std::function<void(const QString &, int)> f;
@@ -45,7 +55,7 @@ QString tytulDomyslny()
 {
     // Ends with the application's display name, so the window system does not
     // append it a second time.
-    return JezykPolski() ? QStringLiteral("Pomoc – Zebrulka") : QStringLiteral("Help – Zebrulka");
+    return Tekst(teksty::tytul);
 }
 
 // The help window: one for the whole run, opened beside the game and never
@@ -115,11 +125,7 @@ private:
             dobrze = wejscie.error() == QFileDevice::NoError;
         }
         if (!dobrze) {
-            pokazKomunikat(JezykPolski() ? QStringLiteral("Pomoc niedostępna")
-                                         : QStringLiteral("Help is not available"),
-                           JezykPolski() ? QStringLiteral("Nie można otworzyć pliku pomocy:")
-                                         : QStringLiteral("Cannot open the help file:"),
-                           false);
+            pokazKomunikat(Tekst(teksty::niedostepna), Tekst(teksty::bezPliku), false);
             return;
         }
 
@@ -131,10 +137,7 @@ private:
         m_tekst->setSearchPaths({QFileInfo(plik).absolutePath()});
         m_tekst->setHtml(html);
         if (!kotwica.isEmpty() && !maKotwice(*m_tekst->document(), kotwica)) {
-            pokazKomunikat(JezykPolski() ? QStringLiteral("Nie ma takiego tematu") : QStringLiteral("No such topic"),
-                           JezykPolski() ? QStringLiteral("Temat %1 nie istnieje w pliku pomocy:").arg(kotwica)
-                                         : QStringLiteral("Topic %1 does not exist in the help file:").arg(kotwica),
-                           true);
+            pokazKomunikat(Tekst(teksty::bezTematu), Tekst(teksty::tematNieIstnieje).arg(kotwica), true);
             return;
         }
         m_wczytany = true;
@@ -152,7 +155,7 @@ private:
                         .arg(QUrl::fromLocalFile(QFileInfo(m_plik).absoluteFilePath())
                                  .toString(QUrl::FullyEncoded)
                                  .toHtmlEscaped(),
-                             JezykPolski() ? QStringLiteral("Spis treści") : QStringLiteral("Contents"));
+                             Tekst(teksty::spisTresci));
         m_tekst->setSearchPaths({});
         m_tekst->setHtml(html);
         setWindowTitle(tytulDomyslny());

@@ -95,11 +95,15 @@ QString Roznice(const TGlowna &g, const TPozycja &p)
 
 void ZamknijNastepneOkno(std::function<void(QWidget *)> zanim)
 {
+    // Gives up after a while: a dialog that never came must not be taken for a later
+    // test's.
     auto proba = std::make_shared<std::function<void()>>();
-    *proba = [proba, zanim] {
+    auto zostalo = std::make_shared<int>(1000);
+    *proba = [proba, zostalo, zanim] {
         QWidget *okno = QApplication::activeModalWidget();
         if (!okno) {
-            QTimer::singleShot(10, *proba);
+            if (--*zostalo > 0)
+                QTimer::singleShot(10, *proba);
             return;
         }
         if (zanim)
