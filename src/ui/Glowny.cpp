@@ -626,16 +626,19 @@ void TGlowna::wczytajZapamietanaGre(const TPlikUstawien &ini)
         ZapamietajGre->setChecked(*zapamietuj);
         m_zapiszZapamietajGre = true;
     }
+    m_wczytane.trescGry = ZapamietanaGra::Tresc(ini);
     if (ZapamietajGre->isChecked())
         m_zapamietana = ZapamietanaGra::Czytaj(ini);
 }
 
-void TGlowna::zapiszZapamietanaGre(TZmianyUstawien &ini)
+void TGlowna::zapiszZapamietanaGre(TZmianyUstawien &ini, bool swoja, bool zachowaj)
 {
     if (m_zapiszZapamietajGre)
         ZapamietanaGra::PiszOpcje(ini, ZapamietajGre->isChecked());
+    if (!swoja)
+        return;
     // A file without the section stays untouched.
-    if (zachowajGre())
+    if (zachowaj)
         ZapamietanaGra::Pisz(ini, m_gra, Sekundy);
     else
         ZapamietanaGra::Usun(ini);
@@ -644,19 +647,25 @@ void TGlowna::zapiszZapamietanaGre(TZmianyUstawien &ini)
 void TGlowna::FormClose()
 {
     using namespace Ustawienia;
-    // The loss joins the counters only once the write has gone through: a close
-    // that fails leaves the game running, and the next close books it once.
-    // A game kept for the next start is not lost.
-    const qint32 przegrane = GraZakonczona || zachowajGre() ? Przegrane : Reguly::JedenWiecej(Przegrane);
     qint32 wszystkie = Wszystkie;
     qint32 wygrane = Wygrane;
-    qint32 zapisanePrzegrane = przegrane;
+    qint32 zapisanePrzegrane = Przegrane;
     QString imie = RekordImie;
     qint32 czas = RekordCzas;
+    ZapamietanaGra::TTresc gra;
 
     // One change of the file under its lock: another copy of the game closing at the
     // same moment waits, and then adds its games to these.
     TPlikUstawien(SciezkaUstawien()).Zmien([&](TZmianyUstawien &ini) {
+        // Another copy may have kept its game since this run saw the section: that one
+        // stays, and this run's game, with nowhere to be kept, is lost like any other.
+        const bool swoja = ZapamietanaGra::Tresc(ini) == m_wczytane.trescGry;
+        const bool zachowana = swoja && zachowajGre();
+        // The loss joins the counters only once the write has gone through: a close
+        // that fails leaves the game running, and the next close books it once.
+        // A game kept for the next start is not lost.
+        const qint32 przegrane = GraZakonczona || zachowana ? Przegrane : Reguly::JedenWiecej(Przegrane);
+        zapisanePrzegrane = przegrane;
         // What start-up never read stays as the file has it, unless the player has set
         // it since: a start that stopped part-way must not wipe the stored values.
         if (m_wczytane.statystyki) {
@@ -697,8 +706,10 @@ void TGlowna::FormClose()
             Pisz(ini, Imie, zakoduj(imie));
             Pisz(ini, Czas, zakoduj(QString::number(czas)));
         }
-        zapiszZapamietanaGre(ini);
+        zapiszZapamietanaGre(ini, swoja, zachowana);
+        gra = ZapamietanaGra::Tresc(ini);
     });
+    m_wczytane.trescGry = gra;
     Wszystkie = m_wczytane.wszystkie = wszystkie;
     Wygrane = m_wczytane.wygrane = wygrane;
     Przegrane = m_wczytane.przegrane = zapisanePrzegrane;

@@ -220,7 +220,8 @@ private:
     void odswiezPolecenia();
     // The kept game and its option: read once at start-up, written once at shut-down.
     void wczytajZapamietanaGre(const TPlikUstawien &ini);
-    void zapiszZapamietanaGre(TZmianyUstawien &ini);
+    // swoja: the section is still as this run saw it, so this run may replace it.
+    void zapiszZapamietanaGre(TZmianyUstawien &ini, bool swoja, bool zachowaj);
     bool zachowajGre() const;
 
     TFormatCzasu *m_formatCzasu = nullptr;
@@ -251,6 +252,9 @@ private:
         bool skora = false;
         bool tlo = false;
         bool rekord = false;
+        // The kept game's section as this run last saw it: read at the start, or
+        // written by this run's close. Another copy's since is not this run's to touch.
+        ZapamietanaGra::TTresc trescGry;
         QSet<const QAction *> opcje;
     } m_wczytane;
 };

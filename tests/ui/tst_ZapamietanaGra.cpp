@@ -1,0 +1,109 @@
+#include "Pomocnicy.h"
+
+#include "platform/Blad.h"
+#include "platform/Czcionka.h"
+#include "platform/Jezyk.h"
+#include "platform/KatalogProgramu.h"
+#include "platform/Pomoc.h"
+#include "storage/PlikUstawien.h"
+#include "ui/Glowny.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// A game kept on exit while other copies of the game run on the same file: each game
+// dealt is won, lost or kept, never two of these and never none, and one copy's close
+// never throws away a game another copy kept.
+class TestZapamietanaGra : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> katalog;
+    QStringList bledy;
+    TNagrywajacyOdtwarzacz dzwieki;
+
+    QString ini() const { return katalog->filePath(QStringLiteral("Zebrulka.ini")); }
+
+    QString wpis(const char *sekcja, const char *klucz) const
+    {
+        return TPlikUstawien(ini()).CzytajTekst(QString::fromLatin1(sekcja), QString::fromLatin1(klucz),
+                                                QStringLiteral("(none)"));
+    }
+    int licznik(const char *klucz) const { return wpis("Statystyki", klucz).toInt(); }
+    bool zachowana() const { return wpis("Gra", "Numer") != QLatin1String("(none)"); }
+
+    std::unique_ptr<TGlowna> uruchom() { return UruchomionaGlowna(dzwieki); }
+    static bool zamknij(TGlowna &g)
+    {
+        return Obsluz([&] { g.FormClose(); });
+    }
+
+    // Every game the file has counted is won, lost or the one kept.
+    void sprawdzKsiegi(int wszystkie, int przegrane)
+    {
+        QCOMPARE(licznik("Wszystkie"), wszystkie);
+        QCOMPARE(licznik("Wygrane"), 4);
+        QCOMPARE(licznik("Przegrane"), przegrane);
+        QCOMPARE(licznik("Wszystkie"), licznik("Wygrane") + licznik("Przegrane") + (zachowana() ? 1 : 0));
+    }
+
+    // A game kept by a copy that closes at once: 11 games, 6 lost, the kept one with 11 s.
+    void zachowajJedna()
+    {
+        auto a = uruchom();
+        QVERIFY(a->ZapamietajGre->isChecked());
+        a->Sekundy = 11;
+        QVERIFY(zamknij(*a));
+        QCOMPARE(wpis("Gra", "Sekundy"), QStringLiteral("11"));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        UstawCzcionkeOkien();
+        UstawPokazywanieBledow([this](const QString &k) { bledy << k; });
+        Pomoc::UstawPrzegladarke([](const QString &, int) {});
+    }
+
+    void init()
+    {
+        UstawJezykTestowy(true);
+        katalog = std::make_unique<QTemporaryDir>();
+        UstawKatalogProgramu(katalog->path());
+        bledy.clear();
+        NadpiszPlik(ini(), "[Statystyki]\r\nWszystkie=10\r\nWygrane=4\r\nPrzegrane=6\r\n"
+                           "[Ustawienia]\r\nPierwszyRaz=0\r\nZapamietajGre=1\r\n");
+    }
+
+    void cleanup() { UstawKatalogProgramu(QString()); }
+
+    // B started before A kept its game; B's close leaves A's game where it is, and a
+    // game B meant to keep has no place left: it is lost.
+    void cudzaGraZostaje_data()
+    {
+        QTest::addColumn<bool>("bZachowuje");
+        QTest::newRow("B with the option off") << false;
+        QTest::newRow("B keeping its own game too") << true;
+    }
+
+    void cudzaGraZostaje()
+    {
+        QFETCH(bool, bZachowuje);
+        auto b = uruchom();
+        if (!bZachowuje)
+            b->ZapamietajGre->trigger();
+        b->Sekundy = 22;
+        zachowajJedna();
+        QVERIFY(zamknij(*b));
+        QCOMPARE(wpis("Gra", "Sekundy"), QStringLiteral("11"));
+        sprawdzKsiegi(12, 7);
+        QVERIFY(bledy.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestZapamietanaGra)
+#include "tst_ZapamietanaGra.moc"
