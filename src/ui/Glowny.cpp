@@ -599,6 +599,7 @@ void TGlowna::FormCreate()
     const QString tlaGracza = KatalogGracza() + QStringLiteral("Tla/");
     DialogTla->setKatalogPoczatkowy(QDir(tlaGracza).isEmpty() ? KatalogDanych() + QStringLiteral("Tla/") : tlaGracza);
     GraZakonczona = true;
+    m_wczytane.gra = true;
     if (!m_zapamietana) {
         NowaGra();
         return;
@@ -659,7 +660,7 @@ void TGlowna::FormClose()
     TPlikUstawien(SciezkaUstawien()).Zmien([&](TZmianyUstawien &ini) {
         // Another copy may have kept its game since this run saw the section: that one
         // stays, and this run's game, with nowhere to be kept, is lost like any other.
-        const bool swoja = ZapamietanaGra::Tresc(ini) == m_wczytane.trescGry;
+        const bool swoja = m_wczytane.gra && ZapamietanaGra::Tresc(ini) == m_wczytane.trescGry;
         const bool zachowana = swoja && zachowajGre();
         // The loss joins the counters only once the write has gone through: a close
         // that fails leaves the game running, and the next close books it once.

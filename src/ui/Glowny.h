@@ -253,7 +253,9 @@ private:
         bool tlo = false;
         bool rekord = false;
         // The kept game's section as this run last saw it: read at the start, or
-        // written by this run's close. Another copy's since is not this run's to touch.
+        // written by this run's close. Another copy's since is not this run's to touch,
+        // nor is any while the start stopped before its game.
+        bool gra = false;
         ZapamietanaGra::TTresc trescGry;
         QSet<const QAction *> opcje;
     } m_wczytane;

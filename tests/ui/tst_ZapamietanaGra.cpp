@@ -6,6 +6,7 @@
 #include "platform/KatalogProgramu.h"
 #include "platform/Pomoc.h"
 #include "storage/PlikUstawien.h"
+#include "storage/ZapisAtomowy.h"
 #include "ui/Glowny.h"
 
 #include <QAction>
@@ -79,7 +80,11 @@ private slots:
                            "[Ustawienia]\r\nPierwszyRaz=0\r\nZapamietajGre=1\r\n");
     }
 
-    void cleanup() { UstawKatalogProgramu(QString()); }
+    void cleanup()
+    {
+        UstawObserwatoraZapisu({});
+        UstawKatalogProgramu(QString());
+    }
 
     // B started before A kept its game; B's close leaves A's game where it is, and a
     // game B meant to keep has no place left: it is lost.
@@ -102,6 +107,34 @@ private slots:
         QCOMPARE(wpis("Gra", "Sekundy"), QStringLiteral("11"));
         sprawdzKsiegi(12, 7);
         QVERIFY(bledy.isEmpty());
+    }
+
+    // A start that stopped before its deal never took the kept game: its close leaves it.
+    void przerwanyStart_data()
+    {
+        QTest::addColumn<bool>("przedOdczytem");
+        QTest::newRow("a stone set that no longer loads") << true;
+        QTest::newRow("the first-run mark not written") << false;
+    }
+
+    void przerwanyStart()
+    {
+        QFETCH(bool, przedOdczytem);
+        zachowajJedna();
+        TPlikUstawien plik(ini());
+        if (przedOdczytem) {
+            plik.PiszTekst(QStringLiteral("Ustawienia"), QStringLiteral("Skora"),
+                           katalog->filePath(QStringLiteral("nie-ma")));
+        } else {
+            plik.PiszTekst(QStringLiteral("Ustawienia"), QStringLiteral("PierwszyRaz"), QStringLiteral("1"));
+            UstawObserwatoraZapisu([](TKrokZapisu) { return false; });
+        }
+        auto b = uruchom();
+        UstawObserwatoraZapisu({});
+        QCOMPARE(bledy.size(), 1);
+        QVERIFY(zamknij(*b));
+        QCOMPARE(wpis("Gra", "Sekundy"), QStringLiteral("11"));
+        sprawdzKsiegi(11, 6);
     }
 };
 
