@@ -600,6 +600,8 @@ void TGlowna::FormCreate()
     DialogTla->setKatalogPoczatkowy(QDir(tlaGracza).isEmpty() ? KatalogDanych() + QStringLiteral("Tla/") : tlaGracza);
     GraZakonczona = true;
     m_wczytane.gra = true;
+    if (m_zapamietana && !wezZapamietanaGre(ini))
+        m_zapamietana.reset();
     if (!m_zapamietana) {
         NowaGra();
         return;
@@ -630,6 +632,27 @@ void TGlowna::wczytajZapamietanaGre(const TPlikUstawien &ini)
     m_wczytane.trescGry = ZapamietanaGra::Tresc(ini);
     if (ZapamietajGre->isChecked())
         m_zapamietana = ZapamietanaGra::Czytaj(ini);
+}
+
+// The kept game leaves the file as this run resumes it, so that no other copy resumes
+// it too; false when another copy has taken it first.
+bool TGlowna::wezZapamietanaGre(TPlikUstawien &ini)
+{
+    bool wolna = false;
+    try {
+        ini.Zmien([&](TZmianyUstawien &zmiany) {
+            wolna = ZapamietanaGra::Tresc(zmiany) == m_wczytane.trescGry;
+            if (wolna)
+                ZapamietanaGra::Usun(zmiany);
+        });
+    } catch (const Blad &) {
+        // A file that takes no writes: the game goes on all the same, still in the file,
+        // and the close, which owns the file's errors, replaces it as this run's.
+        return true;
+    }
+    // Taken by this run or by another: the file holds no game of this run's now.
+    m_wczytane.trescGry = {};
+    return wolna;
 }
 
 void TGlowna::zapiszZapamietanaGre(TZmianyUstawien &ini, bool swoja, bool zachowaj)

@@ -223,6 +223,7 @@ private:
     // swoja: the section is still as this run saw it, so this run may replace it.
     void zapiszZapamietanaGre(TZmianyUstawien &ini, bool swoja, bool zachowaj);
     bool zachowajGre() const;
+    bool wezZapamietanaGre(TPlikUstawien &ini);
 
     TFormatCzasu *m_formatCzasu = nullptr;
     // Hiding fell back to minimising: restoring the window brings the game back.

@@ -109,6 +109,43 @@ private slots:
         QVERIFY(bledy.isEmpty());
     }
 
+    // Two copies started on one kept game: the first takes it, the second deals afresh.
+    void zachowanaGraWracaRaz()
+    {
+        zachowajJedna();
+        auto b = uruchom();
+        QCOMPARE(b->Sekundy, 11);
+        QCOMPARE(b->Wszystkie, 11);
+        QVERIFY2(!zachowana(), "taken from the file by the copy that resumed it");
+        auto c = uruchom();
+        QCOMPARE(c->Sekundy, 0);
+        QCOMPARE(c->Wszystkie, 12);
+        b->Sekundy = 33;
+        c->Sekundy = 44;
+        QVERIFY(zamknij(*b));
+        QVERIFY(zamknij(*c));
+        QCOMPARE(wpis("Gra", "Sekundy"), QStringLiteral("33"));
+        sprawdzKsiegi(12, 7);
+        QVERIFY(bledy.isEmpty());
+    }
+
+    // A file that takes no writes at the start: the game still comes back, with no word,
+    // and the close keeps it as before once the file takes writes again.
+    void zachowanaGraBezZapisu()
+    {
+        zachowajJedna();
+        UstawObserwatoraZapisu([](TKrokZapisu) { return false; });
+        auto b = uruchom();
+        UstawObserwatoraZapisu({});
+        QVERIFY2(bledy.isEmpty(), qPrintable(bledy.join(u'\n')));
+        QCOMPARE(b->Sekundy, 11);
+        QVERIFY(zachowana());
+        b->Sekundy = 33;
+        QVERIFY(zamknij(*b));
+        QCOMPARE(wpis("Gra", "Sekundy"), QStringLiteral("33"));
+        sprawdzKsiegi(11, 6);
+    }
+
     // A start that stopped before its deal never took the kept game: its close leaves it.
     void przerwanyStart_data()
     {
