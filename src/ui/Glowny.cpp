@@ -355,6 +355,7 @@ void TGlowna::rozdaj(std::uint32_t numer, TRozwiazywacz *tylkoWygrywalne)
     if (!GraZakonczona)
         Przegrane = Reguly::JedenWiecej(Przegrane);
     GraZakonczona = false;
+    m_graOddana = false;
     MierzenieCzasu->start();
     Sekundy = 0;
 }
@@ -677,6 +678,7 @@ void TGlowna::FormClose()
     QString imie = RekordImie;
     qint32 czas = RekordCzas;
     ZapamietanaGra::TTresc gra;
+    bool zachowana = false;
 
     // One change of the file under its lock: another copy of the game closing at the
     // same moment waits, and then adds its games to these.
@@ -684,11 +686,13 @@ void TGlowna::FormClose()
         // Another copy may have kept its game since this run saw the section: that one
         // stays, and this run's game, with nowhere to be kept, is lost like any other.
         const bool swoja = m_wczytane.gra && ZapamietanaGra::Tresc(ini) == m_wczytane.trescGry;
-        const bool zachowana = swoja && zachowajGre();
+        zachowana = swoja && zachowajGre();
         // The loss joins the counters only once the write has gone through: a close
         // that fails leaves the game running, and the next close books it once.
-        // A game kept for the next start is not lost.
-        const qint32 przegrane = GraZakonczona || zachowana ? Przegrane : Reguly::JedenWiecej(Przegrane);
+        // A game kept for the next start is not lost, nor one kept before and taken
+        // from the file since.
+        const bool wzieta = m_graOddana && !swoja;
+        const qint32 przegrane = GraZakonczona || zachowana || wzieta ? Przegrane : Reguly::JedenWiecej(Przegrane);
         zapisanePrzegrane = przegrane;
         // What start-up never read stays as the file has it, unless the player has set
         // it since: a start that stopped part-way must not wipe the stored values.
@@ -743,7 +747,10 @@ void TGlowna::FormClose()
         m_wczytane.imie = zakoduj(imie);
         m_wczytane.czas = zakoduj(QString::number(czas));
     }
-    GraZakonczona = true;
+    // A kept game is not over: a later close keeps it again, with no loss.
+    m_graOddana = zachowana;
+    if (!zachowana)
+        GraZakonczona = true;
 }
 
 void TGlowna::closeEvent(QCloseEvent *zdarzenie)

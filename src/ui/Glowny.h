@@ -238,6 +238,9 @@ private:
     bool m_zapiszTylkoWygrywalne = false;
     bool m_zapiszZapamietajGre = false;
     std::optional<TZapamietanaGra> m_zapamietana;
+    // The last close kept this run's game: from then on the file has it, and a copy
+    // that resumes it from there books it, not this run.
+    bool m_graOddana = false;
 
     // Which stored values this run has read (or the player has set since): only
     // those are written back at shut-down.

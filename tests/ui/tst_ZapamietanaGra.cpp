@@ -146,6 +146,34 @@ private slots:
         sprawdzKsiegi(11, 6);
     }
 
+    // A close after a close that kept the game keeps it again and books nothing; once
+    // another copy has resumed it, that copy books it.
+    void drugieZamkniecie_data()
+    {
+        QTest::addColumn<bool>("wzietaWMiedzyczasie");
+        QTest::newRow("alone") << false;
+        QTest::newRow("resumed by another copy in between") << true;
+    }
+
+    void drugieZamkniecie()
+    {
+        QFETCH(bool, wzietaWMiedzyczasie);
+        auto a = uruchom();
+        a->Sekundy = 11;
+        QVERIFY(zamknij(*a));
+        std::unique_ptr<TGlowna> b;
+        if (wzietaWMiedzyczasie) {
+            b = uruchom();
+            QCOMPARE(b->Sekundy, 11);
+        }
+        QVERIFY(zamknij(*a));
+        if (b)
+            QVERIFY(zamknij(*b));
+        QCOMPARE(wpis("Gra", "Sekundy"), QStringLiteral("11"));
+        sprawdzKsiegi(11, 6);
+        QVERIFY(bledy.isEmpty());
+    }
+
     // A start that stopped before its deal never took the kept game: its close leaves it.
     void przerwanyStart_data()
     {
