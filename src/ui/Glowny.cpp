@@ -191,11 +191,15 @@ void TGlowna::utworzZnaczniki()
     m_gasnieZnacznikow = new QTimer(this);
     m_gasnieZnacznikow->setSingleShot(true);
     m_gasnieZnacznikow->setInterval(1500);
-    connect(m_gasnieZnacznikow, &QTimer::timeout, this, [this] {
-        for (QWidget *z : m_znaczniki)
-            z->hide();
-        Plansza->Podpowiedz({});
-    });
+    connect(m_gasnieZnacznikow, &QTimer::timeout, this, [this] { zgasPodpowiedz(); });
+}
+
+void TGlowna::zgasPodpowiedz()
+{
+    m_gasnieZnacznikow->stop();
+    for (QWidget *z : m_znaczniki)
+        z->hide();
+    Plansza->Podpowiedz({});
 }
 
 void TGlowna::utworzMenu()
@@ -346,6 +350,7 @@ void TGlowna::RozdajNumer(std::uint32_t numer)
 void TGlowna::rozdaj(std::uint32_t numer, TRozwiazywacz *tylkoWygrywalne)
 {
     m_gra.Rozdaj(numer, tylkoWygrywalne);
+    zgasPodpowiedz();
     pokazGre();
     Plansza->PoRozdaniu();
 
@@ -892,14 +897,17 @@ void TGlowna::Podpowiedz1Click()
 
 void TGlowna::Cofnij1Click()
 {
-    if (!Reguly::Wygrana(m_gra.Pozycja()) && m_gra.Cofnij())
-        pokazGre();
+    if (Reguly::Wygrana(m_gra.Pozycja()) || !m_gra.Cofnij())
+        return;
+    zgasPodpowiedz();
+    pokazGre();
 }
 
 void TGlowna::Ponow1Click()
 {
     if (Reguly::Wygrana(m_gra.Pozycja()) || !m_gra.Ponow())
         return;
+    zgasPodpowiedz();
     pokazGre();
     // The pair played again may be the last one.
     SprawdzWygrana();
@@ -910,6 +918,7 @@ void TGlowna::OdNowa1Click()
     if (Reguly::Wygrana(m_gra.Pozycja()))
         return;
     m_gra.OdNowa();
+    zgasPodpowiedz();
     pokazGre();
 }
 

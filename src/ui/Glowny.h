@@ -218,6 +218,8 @@ private:
     void pokazStan();
     void pokazCzas();
     void odswiezPolecenia();
+    // The hint's rings and words go: they were about a position now gone.
+    void zgasPodpowiedz();
     // The kept game and its option: read once at start-up, written once at shut-down.
     void wczytajZapamietanaGre(const TPlikUstawien &ini);
     // swoja: the section is still as this run saw it, so this run may replace it.
