@@ -202,6 +202,12 @@ void TGlowna::zgasPodpowiedz()
     Plansza->Podpowiedz({});
 }
 
+void TGlowna::opuscPozycje()
+{
+    Plansza->Odloz();
+    zgasPodpowiedz();
+}
+
 void TGlowna::utworzMenu()
 {
     QMenuBar *pasek = menuBar();
@@ -349,8 +355,8 @@ void TGlowna::RozdajNumer(std::uint32_t numer)
 
 void TGlowna::rozdaj(std::uint32_t numer, TRozwiazywacz *tylkoWygrywalne)
 {
+    opuscPozycje();
     m_gra.Rozdaj(numer, tylkoWygrywalne);
-    zgasPodpowiedz();
     pokazGre();
     Plansza->PoRozdaniu();
 
@@ -897,17 +903,20 @@ void TGlowna::Podpowiedz1Click()
 
 void TGlowna::Cofnij1Click()
 {
-    if (Reguly::Wygrana(m_gra.Pozycja()) || !m_gra.Cofnij())
+    if (Reguly::Wygrana(m_gra.Pozycja()) || !m_gra.MoznaCofnac())
         return;
-    zgasPodpowiedz();
+    opuscPozycje();
+    m_gra.Cofnij();
     pokazGre();
 }
 
 void TGlowna::Ponow1Click()
 {
-    if (Reguly::Wygrana(m_gra.Pozycja()) || !m_gra.Ponow())
+    if (Reguly::Wygrana(m_gra.Pozycja()) || !m_gra.MoznaPonowic())
         return;
-    zgasPodpowiedz();
+    opuscPozycje();
+    if (!m_gra.Ponow())
+        return;
     pokazGre();
     // The pair played again may be the last one.
     SprawdzWygrana();
@@ -917,8 +926,8 @@ void TGlowna::OdNowa1Click()
 {
     if (Reguly::Wygrana(m_gra.Pozycja()))
         return;
+    opuscPozycje();
     m_gra.OdNowa();
-    zgasPodpowiedz();
     pokazGre();
 }
 

@@ -220,6 +220,9 @@ private:
     void odswiezPolecenia();
     // The hint's rings and words go: they were about a position now gone.
     void zgasPodpowiedz();
+    // Before a command replaces the position: a stone lifted by the keyboard is put
+    // back, as a drag that ends without a drop, and the hint goes.
+    void opuscPozycje();
     // The kept game and its option: read once at start-up, written once at shut-down.
     void wczytajZapamietanaGre(const TPlikUstawien &ini);
     // swoja: the section is still as this run saw it, so this run may replace it.
