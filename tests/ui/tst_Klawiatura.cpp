@@ -8,7 +8,6 @@
 #include "platform/Czcionka.h"
 #include "platform/Jezyk.h"
 #include "ui/Glowny.h"
-#include "ui/Numerowy.h"
 
 #include <QAction>
 #include <QMenu>
@@ -242,15 +241,7 @@ private slots:
 
     // A command that changes the position first puts a lifted stone back, as a drag
     // that ends without a drop does, cue and all.
-    void polecenieOdkladaKamien_data()
-    {
-        QTest::addColumn<QString>("polecenie");
-        QTest::newRow("new deal") << "Nowa1";
-        QTest::newRow("deal number") << "Rozdanie1";
-        QTest::newRow("undo") << "Cofnij1";
-        QTest::newRow("redo") << "Ponow1";
-        QTest::newRow("restart") << "OdNowa1";
-    }
+    void polecenieOdkladaKamien_data() { WierszePolecenZmianyPozycji(); }
 
     void polecenieOdkladaKamien()
     {
@@ -277,15 +268,9 @@ private slots:
         klawisz(Qt::Key_Space);
         QCOMPARE(g->Plansza->Podniesiony(), wolny);
 
-        QAction *a = g->findChild<QAction *>(polecenie);
-        QVERIFY(a && a->isEnabled());
-        // The deal-number dialog's OK, with the number it offers.
-        if (a == g->Rozdanie1)
-            ZamknijNastepneOkno([](QWidget *okno) {
-                QVERIFY(qobject_cast<TNumerowa *>(okno));
-                static_cast<TNumerowa *>(okno)->accept();
-            });
-        a->trigger();
+        WykonajPolecenie(*g, polecenie);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(g->Plansza->Podniesiony(), 0);
         QCOMPARE(dzwieki.pliki, (QStringList{"drag.wav", "error.wav"}));
     }

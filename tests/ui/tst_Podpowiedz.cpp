@@ -9,7 +9,6 @@
 #include "platform/Blad.h"
 #include "platform/Jezyk.h"
 #include "ui/Glowny.h"
-#include "ui/Numerowy.h"
 
 #include <QAction>
 #include <QLabel>
@@ -325,15 +324,7 @@ private slots:
 
     // A hint is about one position: a deal, an undo, a redo or a restart takes its
     // rings and its words away at once.
-    void podpowiedzGasniePoZmianie_data()
-    {
-        QTest::addColumn<QString>("polecenie");
-        QTest::newRow("new deal") << "Nowa1";
-        QTest::newRow("deal number") << "Rozdanie1";
-        QTest::newRow("undo") << "Cofnij1";
-        QTest::newRow("redo") << "Ponow1";
-        QTest::newRow("restart") << "OdNowa1";
-    }
+    void podpowiedzGasniePoZmianie_data() { WierszePolecenZmianyPozycji(); }
 
     void podpowiedzGasniePoZmianie()
     {
@@ -350,15 +341,9 @@ private slots:
         g->Podpowiedz1->trigger();
         QVERIFY(!oznaczone().isEmpty());
         QVERIFY(!opisanePodpowiedzia().isEmpty());
-        QAction *a = g->findChild<QAction *>(polecenie);
-        QVERIFY(a && a->isEnabled());
-        // The deal-number dialog's OK, with the number it offers.
-        if (a == g->Rozdanie1)
-            ZamknijNastepneOkno([](QWidget *okno) {
-                QVERIFY(qobject_cast<TNumerowa *>(okno));
-                static_cast<TNumerowa *>(okno)->accept();
-            });
-        a->trigger();
+        WykonajPolecenie(*g, polecenie);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(oznaczone(), QList<int>{});
         QCOMPARE(opisanePodpowiedzia(), QList<int>{});
     }
