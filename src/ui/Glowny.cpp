@@ -191,11 +191,21 @@ void TGlowna::utworzZnaczniki()
     m_gasnieZnacznikow = new QTimer(this);
     m_gasnieZnacznikow->setSingleShot(true);
     m_gasnieZnacznikow->setInterval(1500);
-    connect(m_gasnieZnacznikow, &QTimer::timeout, this, [this] {
-        for (QWidget *z : m_znaczniki)
-            z->hide();
-        Plansza->Podpowiedz({});
-    });
+    connect(m_gasnieZnacznikow, &QTimer::timeout, this, [this] { zgasPodpowiedz(); });
+}
+
+void TGlowna::zgasPodpowiedz()
+{
+    m_gasnieZnacznikow->stop();
+    for (QWidget *z : m_znaczniki)
+        z->hide();
+    Plansza->Podpowiedz({});
+}
+
+void TGlowna::opuscPozycje()
+{
+    Plansza->Odloz();
+    zgasPodpowiedz();
 }
 
 void TGlowna::utworzMenu()
@@ -345,6 +355,7 @@ void TGlowna::RozdajNumer(std::uint32_t numer)
 
 void TGlowna::rozdaj(std::uint32_t numer, TRozwiazywacz *tylkoWygrywalne)
 {
+    opuscPozycje();
     m_gra.Rozdaj(numer, tylkoWygrywalne);
     pokazGre();
     Plansza->PoRozdaniu();
@@ -355,6 +366,7 @@ void TGlowna::rozdaj(std::uint32_t numer, TRozwiazywacz *tylkoWygrywalne)
     if (!GraZakonczona)
         Przegrane = Reguly::JedenWiecej(Przegrane);
     GraZakonczona = false;
+    m_graOddana = false;
     MierzenieCzasu->start();
     Sekundy = 0;
 }
@@ -599,6 +611,9 @@ void TGlowna::FormCreate()
     const QString tlaGracza = KatalogGracza() + QStringLiteral("Tla/");
     DialogTla->setKatalogPoczatkowy(QDir(tlaGracza).isEmpty() ? KatalogDanych() + QStringLiteral("Tla/") : tlaGracza);
     GraZakonczona = true;
+    m_wczytane.gra = true;
+    if (m_zapamietana && !wezZapamietanaGre(ini))
+        m_zapamietana.reset();
     if (!m_zapamietana) {
         NowaGra();
         return;
@@ -626,16 +641,40 @@ void TGlowna::wczytajZapamietanaGre(const TPlikUstawien &ini)
         ZapamietajGre->setChecked(*zapamietuj);
         m_zapiszZapamietajGre = true;
     }
+    m_wczytane.trescGry = ZapamietanaGra::Tresc(ini);
     if (ZapamietajGre->isChecked())
         m_zapamietana = ZapamietanaGra::Czytaj(ini);
 }
 
-void TGlowna::zapiszZapamietanaGre(TZmianyUstawien &ini)
+// The kept game leaves the file as this run resumes it, so that no other copy resumes
+// it too; false when another copy has taken it first.
+bool TGlowna::wezZapamietanaGre(TPlikUstawien &ini)
+{
+    bool wolna = false;
+    try {
+        ini.Zmien([&](TZmianyUstawien &zmiany) {
+            wolna = ZapamietanaGra::Tresc(zmiany) == m_wczytane.trescGry;
+            if (wolna)
+                ZapamietanaGra::Usun(zmiany);
+        });
+    } catch (const Blad &) {
+        // A file that takes no writes: the game goes on all the same, still in the file,
+        // and the close, which owns the file's errors, replaces it as this run's.
+        return true;
+    }
+    // Taken by this run or by another: the file holds no game of this run's now.
+    m_wczytane.trescGry = {};
+    return wolna;
+}
+
+void TGlowna::zapiszZapamietanaGre(TZmianyUstawien &ini, bool swoja, bool zachowaj)
 {
     if (m_zapiszZapamietajGre)
         ZapamietanaGra::PiszOpcje(ini, ZapamietajGre->isChecked());
+    if (!swoja)
+        return;
     // A file without the section stays untouched.
-    if (zachowajGre())
+    if (zachowaj)
         ZapamietanaGra::Pisz(ini, m_gra, Sekundy);
     else
         ZapamietanaGra::Usun(ini);
@@ -644,19 +683,28 @@ void TGlowna::zapiszZapamietanaGre(TZmianyUstawien &ini)
 void TGlowna::FormClose()
 {
     using namespace Ustawienia;
-    // The loss joins the counters only once the write has gone through: a close
-    // that fails leaves the game running, and the next close books it once.
-    // A game kept for the next start is not lost.
-    const qint32 przegrane = GraZakonczona || zachowajGre() ? Przegrane : Reguly::JedenWiecej(Przegrane);
     qint32 wszystkie = Wszystkie;
     qint32 wygrane = Wygrane;
-    qint32 zapisanePrzegrane = przegrane;
+    qint32 zapisanePrzegrane = Przegrane;
     QString imie = RekordImie;
     qint32 czas = RekordCzas;
+    ZapamietanaGra::TTresc gra;
+    bool zachowana = false;
 
     // One change of the file under its lock: another copy of the game closing at the
     // same moment waits, and then adds its games to these.
     TPlikUstawien(SciezkaUstawien()).Zmien([&](TZmianyUstawien &ini) {
+        // Another copy may have kept its game since this run saw the section: that one
+        // stays, and this run's game, with nowhere to be kept, is lost like any other.
+        const bool swoja = m_wczytane.gra && ZapamietanaGra::Tresc(ini) == m_wczytane.trescGry;
+        zachowana = swoja && zachowajGre();
+        // The loss joins the counters only once the write has gone through: a close
+        // that fails leaves the game running, and the next close books it once.
+        // A game kept for the next start is not lost, nor one kept before and taken
+        // from the file since.
+        const bool wzieta = m_graOddana && !swoja;
+        const qint32 przegrane = GraZakonczona || zachowana || wzieta ? Przegrane : Reguly::JedenWiecej(Przegrane);
+        zapisanePrzegrane = przegrane;
         // What start-up never read stays as the file has it, unless the player has set
         // it since: a start that stopped part-way must not wipe the stored values.
         if (m_wczytane.statystyki) {
@@ -697,8 +745,10 @@ void TGlowna::FormClose()
             Pisz(ini, Imie, zakoduj(imie));
             Pisz(ini, Czas, zakoduj(QString::number(czas)));
         }
-        zapiszZapamietanaGre(ini);
+        zapiszZapamietanaGre(ini, swoja, zachowana);
+        gra = ZapamietanaGra::Tresc(ini);
     });
+    m_wczytane.trescGry = gra;
     Wszystkie = m_wczytane.wszystkie = wszystkie;
     Wygrane = m_wczytane.wygrane = wygrane;
     Przegrane = m_wczytane.przegrane = zapisanePrzegrane;
@@ -708,7 +758,10 @@ void TGlowna::FormClose()
         m_wczytane.imie = zakoduj(imie);
         m_wczytane.czas = zakoduj(QString::number(czas));
     }
-    GraZakonczona = true;
+    // A kept game is not over: a later close keeps it again, with no loss.
+    m_graOddana = zachowana;
+    if (!zachowana)
+        GraZakonczona = true;
 }
 
 void TGlowna::closeEvent(QCloseEvent *zdarzenie)
@@ -850,13 +903,19 @@ void TGlowna::Podpowiedz1Click()
 
 void TGlowna::Cofnij1Click()
 {
-    if (!Reguly::Wygrana(m_gra.Pozycja()) && m_gra.Cofnij())
-        pokazGre();
+    if (Reguly::Wygrana(m_gra.Pozycja()) || !m_gra.MoznaCofnac())
+        return;
+    opuscPozycje();
+    m_gra.Cofnij();
+    pokazGre();
 }
 
 void TGlowna::Ponow1Click()
 {
-    if (Reguly::Wygrana(m_gra.Pozycja()) || !m_gra.Ponow())
+    if (Reguly::Wygrana(m_gra.Pozycja()) || !m_gra.MoznaPonowic())
+        return;
+    opuscPozycje();
+    if (!m_gra.Ponow())
         return;
     pokazGre();
     // The pair played again may be the last one.
@@ -867,6 +926,7 @@ void TGlowna::OdNowa1Click()
 {
     if (Reguly::Wygrana(m_gra.Pozycja()))
         return;
+    opuscPozycje();
     m_gra.OdNowa();
     pokazGre();
 }

@@ -218,10 +218,17 @@ private:
     void pokazStan();
     void pokazCzas();
     void odswiezPolecenia();
+    // The hint's rings and words go: they were about a position now gone.
+    void zgasPodpowiedz();
+    // Before a command replaces the position: a stone lifted by the keyboard is put
+    // back, as a drag that ends without a drop, and the hint goes.
+    void opuscPozycje();
     // The kept game and its option: read once at start-up, written once at shut-down.
     void wczytajZapamietanaGre(const TPlikUstawien &ini);
-    void zapiszZapamietanaGre(TZmianyUstawien &ini);
+    // swoja: the section is still as this run saw it, so this run may replace it.
+    void zapiszZapamietanaGre(TZmianyUstawien &ini, bool swoja, bool zachowaj);
     bool zachowajGre() const;
+    bool wezZapamietanaGre(TPlikUstawien &ini);
 
     TFormatCzasu *m_formatCzasu = nullptr;
     // Hiding fell back to minimising: restoring the window brings the game back.
@@ -236,6 +243,9 @@ private:
     bool m_zapiszTylkoWygrywalne = false;
     bool m_zapiszZapamietajGre = false;
     std::optional<TZapamietanaGra> m_zapamietana;
+    // The last close kept this run's game: from then on the file has it, and a copy
+    // that resumes it from there books it, not this run.
+    bool m_graOddana = false;
 
     // Which stored values this run has read (or the player has set since): only
     // those are written back at shut-down.
@@ -251,6 +261,11 @@ private:
         bool skora = false;
         bool tlo = false;
         bool rekord = false;
+        // The kept game's section as this run last saw it: read at the start, or
+        // written by this run's close. Another copy's since is not this run's to touch,
+        // nor is any while the start stopped before its game.
+        bool gra = false;
+        ZapamietanaGra::TTresc trescGry;
         QSet<const QAction *> opcje;
     } m_wczytane;
 };

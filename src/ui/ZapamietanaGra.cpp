@@ -15,6 +15,18 @@ std::optional<bool> zeroJeden(const QString &tekst)
         return tekst == QLatin1String("1");
     return std::nullopt;
 }
+
+template <typename Plik> ZapamietanaGra::TTresc tresc(const Plik &ini)
+{
+    // No value holds a line break, so it tells a missing entry from an empty one.
+    const QString brak = QStringLiteral("\n");
+    ZapamietanaGra::TTresc t;
+    const QString klucze[] = {NumerGry.Nazwa(), RuchyGry.Nazwa(), SekundyGry.Nazwa(), WspomaganaGra.Nazwa()};
+    for (std::size_t i = 0; i < t.size(); ++i)
+        if (QString wartosc = ini.CzytajTekst(SekcjaGry.Nazwa(), klucze[i], brak); wartosc != brak)
+            t[i] = std::move(wartosc);
+    return t;
+}
 } // namespace
 
 namespace ZapamietanaGra {
@@ -57,6 +69,16 @@ void Pisz(TZmianyUstawien &ini, const TGra &gra, qint32 sekundy)
 void Usun(TZmianyUstawien &ini)
 {
     Ustawienia::Usun(ini, SekcjaGry);
+}
+
+TTresc Tresc(const TPlikUstawien &ini)
+{
+    return tresc(ini);
+}
+
+TTresc Tresc(const TZmianyUstawien &ini)
+{
+    return tresc(ini);
 }
 
 } // namespace ZapamietanaGra

@@ -2,8 +2,10 @@
 
 #include "model/Gra.h"
 
+#include <QString>
 #include <QtGlobal>
 
+#include <array>
 #include <optional>
 
 class TPlikUstawien;
@@ -28,5 +30,12 @@ void PiszOpcje(TZmianyUstawien &ini, bool zapamietuj);
 std::optional<TZapamietanaGra> Czytaj(const TPlikUstawien &ini);
 void Pisz(TZmianyUstawien &ini, const TGra &gra, qint32 sekundy);
 void Usun(TZmianyUstawien &ini);
+
+// The section's four entries as the file holds them, nothing for a missing one; all
+// nothing is no kept game. Another copy that keeps or resumes a game changes them, so
+// they tell whether the section is still as this run saw it.
+using TTresc = std::array<std::optional<QString>, 4>;
+TTresc Tresc(const TPlikUstawien &ini);
+TTresc Tresc(const TZmianyUstawien &ini);
 
 } // namespace ZapamietanaGra

@@ -3,7 +3,9 @@
 #include "game/Kamien.h"
 #include "platform/Blad.h"
 #include "ui/Glowny.h"
+#include "ui/Numerowy.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -165,4 +167,26 @@ bool UtworzNiezwyklyPlik(const QString &rodzaj, const QString &sciezka)
     if (rodzaj == QStringLiteral("folder"))
         return QDir().mkdir(sciezka);
     return QFile::link(rodzaj, sciezka);
+}
+
+void WierszePolecenZmianyPozycji()
+{
+    QTest::addColumn<QString>("polecenie");
+    QTest::newRow("new deal") << QStringLiteral("Nowa1");
+    QTest::newRow("deal number") << QStringLiteral("Rozdanie1");
+    QTest::newRow("undo") << QStringLiteral("Cofnij1");
+    QTest::newRow("redo") << QStringLiteral("Ponow1");
+    QTest::newRow("restart") << QStringLiteral("OdNowa1");
+}
+
+void WykonajPolecenie(TGlowna &g, const QString &polecenie)
+{
+    QAction *a = g.findChild<QAction *>(polecenie);
+    QVERIFY(a && a->isEnabled());
+    if (a == g.Rozdanie1)
+        ZamknijNastepneOkno([](QWidget *okno) {
+            QVERIFY(qobject_cast<TNumerowa *>(okno));
+            static_cast<TNumerowa *>(okno)->accept();
+        });
+    a->trigger();
 }

@@ -68,3 +68,10 @@ void UruchomWDziecku(int limitMs = 20000);
 void WierszeNiezwyklychPlikow();
 // Makes the thing of that row at sciezka.
 bool UtworzNiezwyklyPlik(const QString &rodzaj, const QString &sciezka);
+
+// The rows of a column "polecenie": the menu items that replace the position (a new
+// deal, a deal by number, undo, redo, restart), by object name.
+void WierszePolecenZmianyPozycji();
+// Triggers that item of the window, once it is enabled; the deal-number dialog is
+// accepted with the number it offers.
+void WykonajPolecenie(TGlowna &g, const QString &polecenie);

@@ -3,6 +3,7 @@
 #include "controls/PasekStanu.h"
 #include "controls/Przeciaganie.h"
 #include "game/Piramida.h"
+#include "model/Reguly.h"
 #include "model/Rozwiazywacz.h"
 #include "platform/Czcionka.h"
 #include "platform/Jezyk.h"
@@ -235,7 +236,43 @@ private slots:
         QCOMPARE(g->Plansza->Podniesiony(), 1);
         ZostawTylko(*g, {22, 23});
         QCOMPARE(g->Plansza->Podniesiony(), 0);
-        QCOMPARE(dzwieki.pliki, (QStringList{"drag.wav", "drag.wav"}));
+        QCOMPARE(dzwieki.pliki, (QStringList{"drag.wav", "error.wav", "drag.wav"}));
+    }
+
+    // A command that changes the position first puts a lifted stone back, as a drag
+    // that ends without a drop does, cue and all.
+    void polecenieOdkladaKamien_data() { WierszePolecenZmianyPozycji(); }
+
+    void polecenieOdkladaKamien()
+    {
+        QFETCH(QString, polecenie);
+        g->TylkoWygrywalne->setChecked(true);
+        g->NowaGra();
+        TRozwiazywacz rozwiazywacz;
+        const TRozwiazanie rozwiazanie = rozwiazywacz.Rozwiaz(g->Pozycja());
+        QVERIFY(rozwiazanie.wygrana);
+        const TRuch &ruch = rozwiazanie.linia.front();
+        QVERIFY(idzDo(ruch.kamien));
+        klawisz(Qt::Key_Space);
+        if (ruch.rodzaj == TRuch::Para) {
+            QVERIFY(idzDo(ruch.cel));
+            klawisz(Qt::Key_Space);
+        }
+        if (polecenie == QLatin1String("Ponow1"))
+            g->Cofnij1->trigger();
+        int wolny = 1;
+        while (!Reguly::MoznaPodniesc(g->Pozycja(), wolny))
+            ++wolny;
+        g->Plansza->UstawFokus(wolny);
+        dzwieki = {};
+        klawisz(Qt::Key_Space);
+        QCOMPARE(g->Plansza->Podniesiony(), wolny);
+
+        WykonajPolecenie(*g, polecenie);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(g->Plansza->Podniesiony(), 0);
+        QCOMPARE(dzwieki.pliki, (QStringList{"drag.wav", "error.wav"}));
     }
 
     // The menus are still reached from the board.

@@ -253,6 +253,16 @@ private slots:
 
     // --- The hint -------------------------------------------------------------
 
+    // The stones whose descriptions tell the hint.
+    QList<int> opisanePodpowiedzia() const
+    {
+        QList<int> numery;
+        for (int n = 1; n <= 28; ++n)
+            if (g->Kamien(n)->accessibleDescription().contains(QStringLiteral("Podpowiedź")))
+                numery << n;
+        return numery;
+    }
+
     // The stones the hint rings, as their numbers.
     QList<int> oznaczone() const
     {
@@ -310,6 +320,32 @@ private slots:
         QVERIFY(dzwieki.pliki.isEmpty());
         // The rings go away by themselves.
         QTRY_VERIFY_WITH_TIMEOUT(oznaczone().isEmpty(), 3000);
+    }
+
+    // A hint is about one position: a deal, an undo, a redo or a restart takes its
+    // rings and its words away at once.
+    void podpowiedzGasniePoZmianie_data() { WierszePolecenZmianyPozycji(); }
+
+    void podpowiedzGasniePoZmianie()
+    {
+        QFETCH(QString, polecenie);
+        g->TylkoWygrywalne->setChecked(true);
+        g->NowaGra();
+        g->show();
+        const TRozwiazanie r = rozwiazywacz.Rozwiaz(g->Pozycja());
+        QVERIFY(r.wygrana);
+        wzor.UstawPozycje(g->Pozycja());
+        zagraj(r.linia, 0, 1);
+        if (polecenie == QLatin1String("Ponow1"))
+            g->Cofnij1->trigger();
+        g->Podpowiedz1->trigger();
+        QVERIFY(!oznaczone().isEmpty());
+        QVERIFY(!opisanePodpowiedzia().isEmpty());
+        WykonajPolecenie(*g, polecenie);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(oznaczone(), QList<int>{});
+        QCOMPARE(opisanePodpowiedzia(), QList<int>{});
     }
 
     void podpowiedzGdyNieDaSieWygrac_data()
