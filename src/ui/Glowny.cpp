@@ -764,6 +764,11 @@ const TTekst sciezkaZLamaniemWiersza{
 
 const TTekst grySieNieWygra{"Tej gry nie da się już wygrać.", "This game can no longer be won."};
 
+// For a screen reader: the stones change under its focus without a word otherwise.
+const TTekst cofnietoRuch{"Cofnięto ruch.", "Move taken back."};
+const TTekst ponowionoRuch{"Ponowiono ruch.", "Move played again."};
+const TTekst rozdanieOdNowa{"Rozdanie od nowa.", "Deal started over."};
+
 } // namespace
 
 std::span<const TNapis> TGlowna::Napisy()
@@ -850,8 +855,10 @@ void TGlowna::Podpowiedz1Click()
 
 void TGlowna::Cofnij1Click()
 {
-    if (!Reguly::Wygrana(m_gra.Pozycja()) && m_gra.Cofnij())
-        pokazGre();
+    if (Reguly::Wygrana(m_gra.Pozycja()) || !m_gra.Cofnij())
+        return;
+    pokazGre();
+    Plansza->Ogloszenia().Oglos(Tekst(cofnietoRuch));
 }
 
 void TGlowna::Ponow1Click()
@@ -859,6 +866,7 @@ void TGlowna::Ponow1Click()
     if (Reguly::Wygrana(m_gra.Pozycja()) || !m_gra.Ponow())
         return;
     pokazGre();
+    Plansza->Ogloszenia().Oglos(Tekst(ponowionoRuch));
     // The pair played again may be the last one.
     SprawdzWygrana();
 }
@@ -869,6 +877,7 @@ void TGlowna::OdNowa1Click()
         return;
     m_gra.OdNowa();
     pokazGre();
+    Plansza->Ogloszenia().Oglos(Tekst(rozdanieOdNowa));
 }
 
 void TGlowna::Rozdanie1Click()
