@@ -96,6 +96,22 @@ public:
     }
 };
 
+class TDostepneOgloszenia : public QAccessibleWidget
+{
+public:
+    explicit TDostepneOgloszenia(TOgloszenia *o)
+        : QAccessibleWidget(o, QAccessible::Notification)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        return static_cast<TOgloszenia *>(widget())->Ostatnie();
+    }
+};
+
 QAccessibleInterface *fabryka(const QString &klasa, QObject *obiekt)
 {
     if (klasa == QLatin1String("TKamien"))
@@ -106,6 +122,8 @@ QAccessibleInterface *fabryka(const QString &klasa, QObject *obiekt)
         return new TDostepnyPasek(static_cast<TPasekStanu *>(obiekt));
     if (klasa == QLatin1String("TPanel"))
         return new TDostepnyPanel(static_cast<TPanel *>(obiekt));
+    if (klasa == QLatin1String("TOgloszenia"))
+        return new TDostepneOgloszenia(static_cast<TOgloszenia *>(obiekt));
     return nullptr;
 }
 
@@ -118,4 +136,31 @@ void WlaczDostepnosc()
         return true;
     }();
     (void)wlaczona;
+}
+
+TOgloszenia::TOgloszenia(QWidget *rodzic)
+    : QWidget(rodzic)
+{
+    setObjectName(QStringLiteral("Ogloszenia"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(0, 0, 0, 0);
+    hide();
+}
+
+void TOgloszenia::Oglos(const QString &tekst)
+{
+    m_tekst = tekst;
+    // The reader may keep the old name; this makes it ask again.
+    QAccessibleEvent nazwa(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&nazwa);
+    hide();
+    show();
+}
+
+void ZglosUniesienie(QWidget *kamien)
+{
+    QAccessible::State zmiana;
+    zmiana.pressed = true;
+    QAccessibleStateChangeEvent zdarzenie(kamien, zmiana);
+    QAccessible::updateAccessibility(&zdarzenie);
 }

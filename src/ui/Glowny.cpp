@@ -817,6 +817,11 @@ const TTekst sciezkaZLamaniemWiersza{
 
 const TTekst grySieNieWygra{"Tej gry nie da się już wygrać.", "This game can no longer be won."};
 
+// For a screen reader: the stones change under its focus without a word otherwise.
+const TTekst cofnietoRuch{"Cofnięto ruch.", "Move taken back."};
+const TTekst ponowionoRuch{"Ponowiono ruch.", "Move played again."};
+const TTekst rozdanieOdNowa{"Rozdanie od nowa.", "Deal started over."};
+
 } // namespace
 
 std::span<const TNapis> TGlowna::Napisy()
@@ -908,6 +913,7 @@ void TGlowna::Cofnij1Click()
     opuscPozycje();
     m_gra.Cofnij();
     pokazGre();
+    Plansza->Ogloszenia().Oglos(Tekst(cofnietoRuch));
 }
 
 void TGlowna::Ponow1Click()
@@ -918,6 +924,7 @@ void TGlowna::Ponow1Click()
     if (!m_gra.Ponow())
         return;
     pokazGre();
+    Plansza->Ogloszenia().Oglos(Tekst(ponowionoRuch));
     // The pair played again may be the last one.
     SprawdzWygrana();
 }
@@ -929,6 +936,7 @@ void TGlowna::OdNowa1Click()
     opuscPozycje();
     m_gra.OdNowa();
     pokazGre();
+    Plansza->Ogloszenia().Oglos(Tekst(rozdanieOdNowa));
 }
 
 void TGlowna::Rozdanie1Click()

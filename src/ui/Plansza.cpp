@@ -6,6 +6,7 @@
 #include "model/Reguly.h"
 #include "platform/Blad.h"
 #include "platform/Jezyk.h"
+#include "ui/Dostepnosc.h"
 #include "ui/Dzwiek.h"
 #include "ui/Glowny.h"
 
@@ -35,6 +36,16 @@ const TTekst spacjaOdklada{"Spacja, Enter lub Esc odkłada kamień.", "Space, En
 const TTekst pasuje{"Pasuje do %1: Spacja lub Enter zdejmuje parę.", "Pairs with %1: Space or Enter removes the pair."};
 const TTekst niePasuje{"Nie pasuje do %1.", "Does not pair with %1."};
 
+// What a screen reader is told of a move's outcome, which no stone's name holds.
+const TTekst paraZdjeta{"Para zdjęta: %1 z %2. Zostało %3.", "Pair removed: %1 with %2. %3 left."};
+const TTekst podniesienie{"Podniesiony: %1.", "Lifted: %1."};
+const TTekst odlozenie{"Odłożony: %1.", "Put back: %1."};
+const TTekst nieDoPary{"Nie pasuje. Odłożony: %1.", "Does not pair. Put back: %1."};
+const TTekst odwrocony{"Odwrócony: %1.", "Turned over: %1."};
+const TTekst podpowiedzPara{"Podpowiedź: połóż %1 na %2.", "Hint: drop %1 on %2."};
+const TTekst podpowiedzZakryty{"Podpowiedź: odwróć zakryty kamień z rzędu %1.",
+                               "Hint: turn over the face-down stone in row %1."};
+
 const TTekst klawisze{
     "Strzałki, Home i End wybierają kamień, Spacja lub Enter odwraca go, podnosi albo kładzie, Esc odkłada.",
     "Arrows, Home and End choose a stone; Space or Enter turns it over, lifts it or drops it; Esc puts it back."};
@@ -45,6 +56,11 @@ const TTekst podpowiedzCel{"Podpowiedź: połóż na nim %1.", "Hint: drop %1 on
 
 // Just outside the stone's edge.
 constexpr int OdstepRamki = 2;
+
+QString samoLiczby(const TStanKamienia &s)
+{
+    return Tekst(liczby).arg(s.gora).arg(s.dol);
+}
 
 } // namespace
 
@@ -67,6 +83,7 @@ TPlansza::TPlansza(TGlowna *glowna)
     , m_glowna(glowna)
 {
     setFocusPolicy(Qt::StrongFocus);
+    m_ogloszenia = new TOgloszenia(this);
 }
 
 TKamien *TPlansza::kamien(int n) const
@@ -121,16 +138,24 @@ void TPlansza::Odloz()
     qApp->removeEventFilter(this);
     opiszKamienie();
     pokazRamke();
+    ZglosUniesienie(kamien(n));
+    m_ogloszenia->Oglos(Tekst(odlozenie).arg(samoLiczby(m_glowna->Pozycja()[n])));
     m_glowna->Kamien1EndDrag(kamien(n), nullptr, 0, 0);
 }
 
 void TPlansza::Podpowiedz(const QList<int> &numery)
 {
     m_podpowiedz = numery;
-    if (!numery.isEmpty())
-        UstawFokus(numery.front());
-    else
+    if (numery.isEmpty()) {
         opiszKamienie();
+        return;
+    }
+    UstawFokus(numery.front());
+    const TPozycja &p = m_glowna->Pozycja();
+    if (numery.size() > 1)
+        m_ogloszenia->Oglos(Tekst(podpowiedzPara).arg(samoLiczby(p[numery[0]]), samoLiczby(p[numery[1]])));
+    else
+        m_ogloszenia->Oglos(Tekst(podpowiedzZakryty).arg(Piramida::MiejsceKamienia(numery[0]).rzad));
 }
 
 void TPlansza::podnies(int n)
@@ -140,6 +165,8 @@ void TPlansza::podnies(int n)
     qApp->installEventFilter(this);
     opiszKamienie();
     pokazRamke();
+    ZglosUniesienie(kamien(n));
+    m_ogloszenia->Oglos(Tekst(podniesienie).arg(samoLiczby(m_glowna->Pozycja()[n])));
     m_glowna->zagraj(dzDrag);
 }
 
@@ -148,10 +175,14 @@ void TPlansza::dzialaj(int n)
     const TPozycja &p = m_glowna->Pozycja();
     const int zrodlo = m_podniesiony;
     if (!zrodlo) {
-        if (Reguly::MoznaPodniesc(p, n))
+        if (Reguly::MoznaPodniesc(p, n)) {
             podnies(n);
-        else if (p[n].obecny)
+        } else if (p[n].obecny) {
+            const bool zakryty = !p[n].odkryty;
             m_glowna->Kamien1Click(kamien(n));
+            if (zakryty)
+                m_ogloszenia->Oglos(p[n].odkryty ? Tekst(odwrocony).arg(samoLiczby(p[n])) : Tekst(jeszczeNieOdwrocisz));
+        }
         return;
     }
     if (n == zrodlo) {
@@ -165,6 +196,10 @@ void TPlansza::dzialaj(int n)
     qApp->removeEventFilter(this);
     opiszKamienie();
     pokazRamke();
+    ZglosUniesienie(kamien(zrodlo));
+    // Told before the pair goes: the last one brings up the victory, which waits.
+    m_ogloszenia->Oglos(zgoda ? Tekst(paraZdjeta).arg(samoLiczby(p[zrodlo]), samoLiczby(p[n])).arg(p.Zostalo() - 2)
+                              : Tekst(nieDoPary).arg(samoLiczby(p[zrodlo])));
     if (zgoda)
         m_glowna->Kamien1DragDrop(kamien(n), kamien(zrodlo), 0, 0);
     m_glowna->Kamien1EndDrag(kamien(zrodlo), zgoda ? kamien(n) : nullptr, 0, 0);
@@ -286,15 +321,6 @@ void TPlansza::zglosFokus()
     QAccessibleEvent zdarzenie(k, QAccessible::Focus);
     QAccessible::updateAccessibility(&zdarzenie);
 }
-
-namespace {
-
-QString samoLiczby(const TStanKamienia &s)
-{
-    return Tekst(liczby).arg(s.gora).arg(s.dol);
-}
-
-} // namespace
 
 void TPlansza::opiszKamienie()
 {

@@ -8,6 +8,7 @@
 class QPainter;
 class TGlowna;
 class TKamien;
+class TOgloszenia;
 
 // A mark drawn over the board's stones (a ring, a frame) that lets every click
 // through to them. It starts hidden.
@@ -51,6 +52,8 @@ public:
     void Odloz();
     // The stones the hint points at; empty once its rings are gone.
     void Podpowiedz(const QList<int> &numery);
+    // What the moves and commands did, for a screen reader.
+    TOgloszenia &Ogloszenia() const { return *m_ogloszenia; }
 
 protected:
     void keyPressEvent(QKeyEvent *zdarzenie) override;
@@ -72,4 +75,5 @@ private:
     QList<int> m_podpowiedz;
     QWidget *m_ramka = nullptr;
     QWidget *m_uniesienie = nullptr;
+    TOgloszenia *m_ogloszenia = nullptr;
 };

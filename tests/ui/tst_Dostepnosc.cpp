@@ -4,6 +4,7 @@
 #include "controls/Przeciaganie.h"
 #include "platform/Czcionka.h"
 #include "platform/Jezyk.h"
+#include "ui/Dostepnosc.h"
 #include "ui/Glowny.h"
 #include "ui/Zwycieski.h"
 
@@ -145,6 +146,101 @@ private slots:
         QCOMPARE(g->Plansza->Fokus(), 28);
         QVERIFY(dostepny(g->Kamien(28))->text(QAccessible::Description).startsWith("Podpowiedź: połóż go na 6 i 6."));
         QVERIFY(dostepny(g->Kamien(22))->text(QAccessible::Description).startsWith("Podpowiedź: połóż na nim 0 i 0."));
+    }
+
+    // What a move did is told through the notification, which is all Orca 43 speaks of
+    // it under Qt 6.4. Moves are written as steps: "22" focuses stone 22, " " is Space,
+    // "esc" Esc, "undo", "redo" and "restart" the commands, "hint:23,22" rings stones.
+    void ogloszenia_data()
+    {
+        QTest::addColumn<bool>("polski");
+        QTest::addColumn<QStringList>("kroki");
+        QTest::addColumn<int>("podniesiony");
+        QTest::addColumn<QString>("ogloszenie");
+        const QStringList para{"22", " ", "23", " "};
+        const struct {
+            const char *nazwa;
+            QStringList kroki;
+            int podniesiony;
+            const char *polski;
+            const char *angielski;
+        } wiersze[] = {
+            {"lift", {"22", " "}, 22, "Podniesiony: 5 i 3.", "Lifted: 5 and 3."},
+            {"put back by Esc", {"22", " ", "esc"}, 0, "Odłożony: 5 i 3.", "Put back: 5 and 3."},
+            {"put back by Space", {"22", " ", " "}, 0, "Odłożony: 5 i 3.", "Put back: 5 and 3."},
+            {"refused drop",
+             {"22", " ", "28", " "},
+             0,
+             "Nie pasuje. Odłożony: 5 i 3.",
+             "Does not pair. Put back: 5 and 3."},
+            {"pair", para, 0, "Para zdjęta: 5 i 3 z 4 i 0. Zostało 24.",
+             "Pair removed: 5 and 3 with 4 and 0. 24 left."},
+            {"turn", {"18", " "}, 0, "Odwrócony: 6 i 1.", "Turned over: 6 and 1."},
+            {"turn refused", {"16", " "}, 0, "Jeszcze nie da się go odwrócić.", "It cannot be turned over yet."},
+            {"undo", para + QStringList{"undo"}, 0, "Cofnięto ruch.", "Move taken back."},
+            {"redo", para + QStringList{"undo", "redo"}, 0, "Ponowiono ruch.", "Move played again."},
+            {"restart", para + QStringList{"restart"}, 0, "Rozdanie od nowa.", "Deal started over."},
+            {"hint pair", {"hint:23,22"}, 0, "Podpowiedź: połóż 4 i 0 na 5 i 3.", "Hint: drop 4 and 0 on 5 and 3."},
+            {"hint turn",
+             {"hint:18"},
+             0,
+             "Podpowiedź: odwróć zakryty kamień z rzędu 6.",
+             "Hint: turn over the face-down stone in row 6."},
+        };
+        for (const auto &w : wiersze) {
+            QTest::addRow("pl %s", w.nazwa) << true << w.kroki << w.podniesiony << QString::fromUtf8(w.polski);
+            QTest::addRow("en %s", w.nazwa) << false << w.kroki << w.podniesiony << QString::fromUtf8(w.angielski);
+        }
+    }
+
+    void ogloszenia()
+    {
+        QFETCH(bool, polski);
+        QFETCH(QStringList, kroki);
+        QFETCH(int, podniesiony);
+        QFETCH(QString, ogloszenie);
+        UstawJezykTestowy(polski);
+        g = RozdanaGlowna(dzwieki);
+        g->show();
+        QVERIFY(QTest::qWaitForWindowActive(g.get()));
+        Ustaw(g->Kamien(22), 5, 3);
+        Ustaw(g->Kamien(23), 4, 0);
+        Ustaw(g->Kamien(28), 1, 2);
+        Ustaw(g->Kamien(18), 6, 1, false);
+        Zdejmij(g->Kamien(24));
+        Zdejmij(g->Kamien(25));
+        QAccessibleInterface *ogloszenia = dostepny(&g->Plansza->Ogloszenia());
+        QCOMPARE(ogloszenia->text(QAccessible::Name), QString());
+
+        for (const QString &krok : kroki) {
+            if (krok == " ")
+                QTest::keyClick(g->windowHandle(), Qt::Key_Space);
+            else if (krok == "esc")
+                QTest::keyClick(g->windowHandle(), Qt::Key_Escape);
+            else if (krok == "undo")
+                g->Cofnij1->trigger();
+            else if (krok == "redo")
+                g->Ponow1->trigger();
+            else if (krok == "restart")
+                g->OdNowa1->trigger();
+            else if (krok.startsWith("hint:"))
+                g->OznaczKamienie([&] {
+                    QList<int> numery;
+                    for (const QString &n : krok.mid(5).split(','))
+                        numery << n.toInt();
+                    return numery;
+                }());
+            else
+                g->Plansza->UstawFokus(krok.toInt());
+        }
+
+        QCOMPARE(ogloszenia->role(), QAccessible::Notification);
+        QCOMPARE(ogloszenia->text(QAccessible::Name), ogloszenie);
+        // Shown, so that a reader speaks it, yet nothing to see.
+        QVERIFY(!ogloszenia->state().invisible);
+        QVERIFY(g->Plansza->Ogloszenia().size().isEmpty());
+        for (int n = 1; n <= 28; ++n)
+            QCOMPARE(dostepny(g->Kamien(n))->state().pressed, n == podniesiony);
     }
 
     void pasekStanuIOknaCzytelne()
