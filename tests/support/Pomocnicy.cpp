@@ -2,6 +2,8 @@
 
 #include "game/Kamien.h"
 #include "platform/Blad.h"
+#include "platform/Czcionka.h"
+#include "platform/Pomoc.h"
 #include "ui/Glowny.h"
 #include "ui/Numerowy.h"
 
@@ -25,6 +27,13 @@ void TNagrywajacyOdtwarzacz::Odtworz(const QString &sciezka)
 {
     sciezki << sciezka;
     pliki << QFileInfo(sciezka).fileName();
+}
+
+void PrzygotujOkna(QStringList &bledy)
+{
+    UstawCzcionkeOkien();
+    UstawPokazywanieBledow([&bledy](const QString &komunikat) { bledy << komunikat; });
+    Pomoc::UstawPrzegladarke([](const QString &, int) {});
 }
 
 std::unique_ptr<TGlowna> RozdanaGlowna(TNagrywajacyOdtwarzacz &dzwieki)

@@ -27,6 +27,10 @@ public:
 // A main window as the game tests play on it: texts in the test's language, cues
 // recorded (from "/gra/Dzwieki/"), the best time at its default, the first game
 // dealt and nothing recorded yet.
+// The windows as a test wants them: the game's font, every error box's message kept in
+// bledy instead of shown, and no help window.
+void PrzygotujOkna(QStringList &bledy);
+
 std::unique_ptr<TGlowna> RozdanaGlowna(TNagrywajacyOdtwarzacz &dzwieki);
 
 // A main window started as the program starts one: FormCreate against the settings

@@ -151,12 +151,7 @@ class TestPolecenia : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        UstawCzcionkeOkien();
-        UstawPokazywanieBledow([this](const QString &k) { bledy << k; });
-        Pomoc::UstawPrzegladarke([](const QString &, int) {});
-    }
+    void initTestCase() { PrzygotujOkna(bledy); }
 
     void init()
     {

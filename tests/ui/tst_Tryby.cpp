@@ -76,9 +76,7 @@ private slots:
     {
         // As the game names itself: the player's folders carry the name.
         QCoreApplication::setApplicationName(QStringLiteral("Zebrulka"));
-        UstawCzcionkeOkien();
-        UstawPokazywanieBledow([this](const QString &k) { bledy << k; });
-        Pomoc::UstawPrzegladarke([](const QString &, int) {});
+        PrzygotujOkna(bledy);
         UstawJezykTestowy(true);
     }
 

@@ -63,12 +63,7 @@ class TestZapamietanaGra : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        UstawCzcionkeOkien();
-        UstawPokazywanieBledow([this](const QString &k) { bledy << k; });
-        Pomoc::UstawPrzegladarke([](const QString &, int) {});
-    }
+    void initTestCase() { PrzygotujOkna(bledy); }
 
     void init()
     {
