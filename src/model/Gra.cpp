@@ -21,9 +21,10 @@ TGra::TGra()
 std::uint32_t TGra::Rozdaj(std::uint32_t numer, TRozwiazywacz *tylkoWygrywalne)
 {
     // About one deal in four can be won: the search ends after a few numbers.
-    while (tylkoWygrywalne && !tylkoWygrywalne->Rozwiaz(TPozycja::PoRozdaniu(UkladRozdania(numer))).wygrana)
-        ++numer;
-    UstawPozycje(TPozycja::PoRozdaniu(UkladRozdania(numer)));
+    TPozycja pozycja = TPozycja::PoRozdaniu(UkladRozdania(numer));
+    while (tylkoWygrywalne && !tylkoWygrywalne->Rozwiaz(pozycja).wygrana)
+        pozycja = TPozycja::PoRozdaniu(UkladRozdania(++numer));
+    UstawPozycje(pozycja);
     m_numer = numer;
     return numer;
 }

@@ -30,6 +30,23 @@ class TestDostepnosc : public QObject
     std::unique_ptr<TGlowna> g;
     TNagrywajacyOdtwarzacz dzwieki;
 
+    // A fresh window in that language, shown and active: 22 (5|3), 23 (4|0) and 28 (1|2)
+    // in the bottom row, 24 and 25 gone, so that 18 above them may turn.
+    bool rozloz(bool polski)
+    {
+        UstawJezykTestowy(polski);
+        g = RozdanaGlowna(dzwieki);
+        g->show();
+        if (!QTest::qWaitForWindowActive(g.get()))
+            return false;
+        Ustaw(g->Kamien(22), 5, 3);
+        Ustaw(g->Kamien(23), 4, 0);
+        Ustaw(g->Kamien(28), 1, 2);
+        Zdejmij(g->Kamien(24));
+        Zdejmij(g->Kamien(25));
+        return true;
+    }
+
 private slots:
     void initTestCase() { UstawCzcionkeOkien(); }
 
@@ -67,15 +84,7 @@ private slots:
         QFETCH(bool, polski);
         QFETCH(QStringList, nazwy);
         QFETCH(QString, opisPodniesionego);
-        UstawJezykTestowy(polski);
-        g = RozdanaGlowna(dzwieki);
-        g->show();
-        QVERIFY(QTest::qWaitForWindowActive(g.get()));
-        Ustaw(g->Kamien(22), 5, 3);
-        Ustaw(g->Kamien(23), 4, 0);
-        Ustaw(g->Kamien(28), 1, 2);
-        Zdejmij(g->Kamien(24));
-        Zdejmij(g->Kamien(25));
+        QVERIFY(rozloz(polski));
 
         QAccessibleInterface *zakryty = dostepny(g->Kamien(16));
         QAccessibleInterface *doOdwrocenia = dostepny(g->Kamien(18));
@@ -199,16 +208,8 @@ private slots:
         QFETCH(QStringList, kroki);
         QFETCH(int, podniesiony);
         QFETCH(QString, ogloszenie);
-        UstawJezykTestowy(polski);
-        g = RozdanaGlowna(dzwieki);
-        g->show();
-        QVERIFY(QTest::qWaitForWindowActive(g.get()));
-        Ustaw(g->Kamien(22), 5, 3);
-        Ustaw(g->Kamien(23), 4, 0);
-        Ustaw(g->Kamien(28), 1, 2);
+        QVERIFY(rozloz(polski));
         Ustaw(g->Kamien(18), 6, 1, false);
-        Zdejmij(g->Kamien(24));
-        Zdejmij(g->Kamien(25));
         QAccessibleInterface *ogloszenia = dostepny(&g->Plansza->Ogloszenia());
         QCOMPARE(ogloszenia->text(QAccessible::Name), QString());
 
