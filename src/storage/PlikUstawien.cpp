@@ -1,6 +1,7 @@
 #include "storage/PlikUstawien.h"
 
 #include "platform/Blad.h"
+#include "storage/BlokadaUstawien.h"
 #include "storage/Kodowanie.h"
 #include "storage/Konwersja.h"
 #include "storage/ZapisAtomowy.h"
@@ -8,8 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 
+#include <cerrno>
 #include <concepts>
 
 #include <fcntl.h>
@@ -184,10 +185,6 @@ QString pelnaSciezka(const QString &sciezka)
     return QFileInfo(sciezka).absoluteFilePath();
 }
 
-[[noreturn]] void odmowaZapisu(const QString &sciezka)
-{
-    throw Blad(QStringLiteral("Unable to write to %1").arg(pelnaSciezka(sciezka)));
-}
 
 // The file's bytes, when it is there and can be read. Only a regular file (or a link to
 // one) is read: a FIFO would wait for a writer for ever, a device may never end, and a
@@ -198,6 +195,7 @@ struct Zawartosc {
     bool jest = false;
     bool czytelna = false;
     QByteArray dane;
+    int blad = 0; // why it could not be read: an errno value or NieZwyklyPlik
 };
 
 Zawartosc wczytaj(const QString &sciezka)
@@ -208,15 +206,19 @@ Zawartosc wczytaj(const QString &sciezka)
         return {};
     Zawartosc z;
     z.jest = true;
+    z.blad = NieZwyklyPlik;
     if (!S_ISREG(opis.st_mode))
         return z;
     const int fd = ::open(nazwa.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
+    if (fd < 0) {
+        z.blad = errno;
         return z;
+    }
     if (::fstat(fd, &opis) != 0 || !S_ISREG(opis.st_mode)) {
         ::close(fd);
         return z;
     }
+    z.blad = EIO;
     QFile plik;
     if (!plik.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
@@ -231,13 +233,6 @@ qsizetype dlugoscZnacznika(QByteArrayView dane)
 {
     return dane.startsWith(ZnacznikKolejnosci) ? ZnacznikKolejnosci.size() : 0;
 }
-
-// A lock whose copy of the game is gone is taken over at once. One it left empty (killed
-// as it made the lock) counts as stale after a while far longer than any write, and the
-// wait outlasts that; a copy that hangs longer costs the other a refused close, which
-// the player can try again.
-constexpr int PrzedawnienieBlokady = 10000;
-constexpr int CzekanieNaBlokade = 12000;
 
 QString czytaj(QByteArrayView dane, const QString &sekcja, const QString &klucz, const QString &domyslny)
 {
@@ -295,10 +290,7 @@ void TPlikUstawien::Zmien(const std::function<void(TZmianyUstawien &)> &zmiany)
     // The player's configuration folder may not be there yet on a first start.
     QDir().mkpath(QFileInfo(m_sciezka).absolutePath());
     // Beside the file the bytes end up in, so that every way to it shares one lock.
-    QLockFile blokada(PlikDocelowy(m_sciezka) + QStringLiteral(".lock"));
-    blokada.setStaleLockTime(PrzedawnienieBlokady);
-    if (!blokada.tryLock(CzekanieNaBlokade))
-        odmowaZapisu(m_sciezka);
+    const TBlokadaUstawien blokada(PlikDocelowy(m_sciezka) + QStringLiteral(".lock"), m_sciezka);
 
     Zawartosc z = wczytaj(m_sciezka);
     const qsizetype znacznik = dlugoscZnacznika(z.dane);
@@ -313,9 +305,13 @@ void TPlikUstawien::Zmien(const std::function<void(TZmianyUstawien &)> &zmiany)
     // Every other line must survive, so a file that is there but cannot be read is not
     // overwritten; nor is a FIFO, a device or a folder replaced by a file.
     if (z.jest && !z.czytelna)
-        odmowaZapisu(m_sciezka);
+        OdmowaZapisu(m_sciezka, z.blad);
+    // The rename would replace a file the player made read-only as readily as any
+    // other: it is refused as a write into it would be.
+    if (z.jest && ::access(QFile::encodeName(PlikDocelowy(m_sciezka)).constData(), W_OK) != 0)
+        OdmowaZapisu(m_sciezka, errno);
     if (!ZastapAtomowo(m_sciezka, znacznik ? naPoczatku + zmienione.m_dane : zmienione.m_dane))
-        odmowaZapisu(m_sciezka);
+        OdmowaZapisu(m_sciezka, errno);
 }
 
 bool TPlikUstawien::MoznaZapisac(QStringView wartosc)

@@ -42,8 +42,9 @@ public:
     // One read-modify-write: the file is read once, under a lock beside it (Zebrulka.ini.lock)
     // that every copy of the game takes for its writes; zmiany reads what the file holds
     // now and makes its changes; they reach the file in one replace, all of them or, when
-    // anything fails (zmiany raising included), none. Raises Blad as PiszTekst does, also
-    // when the lock is still held by another copy after a few seconds.
+    // anything fails (zmiany raising included), none. Raises Blad as PiszTekst does, with
+    // the cause, also when the lock cannot be taken (TBlokadaUstawien), and when the file
+    // is one the player may not write: a replace would otherwise go past its mode.
     void Zmien(const std::function<void(TZmianyUstawien &)> &zmiany);
 
 private:

@@ -20,9 +20,13 @@ std::function<bool(TKrokZapisu)> &obserwator()
     return o;
 }
 
+// A step refused for a test fails as an I/O error would.
 bool wolno(TKrokZapisu krok)
 {
-    return !obserwator() || obserwator()(krok);
+    if (!obserwator() || obserwator()(krok))
+        return true;
+    errno = EIO;
+    return false;
 }
 
 const QString Przedrostek = QStringLiteral(".");
@@ -53,6 +57,8 @@ bool zapiszWszystko(int fd, QByteArrayView dane)
         const ssize_t n = ::write(fd, p, size_t(reszta));
         if (n < 0 && errno == EINTR)
             continue;
+        if (n == 0)
+            errno = EIO;
         if (n <= 0)
             return false;
         p += n;
@@ -120,9 +126,12 @@ bool ZastapAtomowo(const QString &sciezka, QByteArrayView dane)
     const int fd = ::mkostemp(tymczasowa.data(), O_CLOEXEC);
     if (fd < 0)
         return false;
+    // The cause stays in errno for the message.
     const auto porzuc = [&] {
+        const int blad = errno;
         ::close(fd);
         ::unlink(tymczasowa.constData());
+        errno = blad;
         return false;
     };
     if (::fchmod(fd, prawa) != 0)
@@ -134,14 +143,16 @@ bool ZastapAtomowo(const QString &sciezka, QByteArrayView dane)
     if (!wolno(TKrokZapisu::Zamkniecie)) {
         return porzuc();
     }
-    if (::close(fd) != 0) {
+    const auto usun = [&] {
+        const int blad = errno;
         ::unlink(tymczasowa.constData());
+        errno = blad;
         return false;
-    }
-    if (!wolno(TKrokZapisu::ZmianaNazwy) || ::rename(tymczasowa.constData(), docelowa.constData()) != 0) {
-        ::unlink(tymczasowa.constData());
-        return false;
-    }
+    };
+    if (::close(fd) != 0)
+        return usun();
+    if (!wolno(TKrokZapisu::ZmianaNazwy) || ::rename(tymczasowa.constData(), docelowa.constData()) != 0)
+        return usun();
     utrwalKatalog(katalog);
     usunPozostalosci(plik);
     return true;

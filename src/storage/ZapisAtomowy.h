@@ -23,8 +23,8 @@ enum class TKrokZapisu {
 // The file a write to sciezka replaces: a link's target, or the path itself.
 QString PlikDocelowy(const QString &sciezka);
 
-// False when the file could not be replaced; it is then as it was, and no temporary
-// file is left. A sync of the folder that fails after the rename does not count: the
+// False when the file could not be replaced, errno then telling why; it is then as it
+// was, and no temporary file is left. A sync of the folder that fails after the rename does not count: the
 // new file is in place by then.
 bool ZastapAtomowo(const QString &sciezka, QByteArrayView dane);
 

@@ -764,10 +764,31 @@ void TGlowna::FormClose()
         GraZakonczona = true;
 }
 
+namespace {
+const TTekst zamknijPonownie{"Zamknij ponownie, aby wyjść bez zapisywania.", "Close again to quit without saving."};
+} // namespace
+
 void TGlowna::closeEvent(QCloseEvent *zdarzenie)
 {
-    // A failed shut-down (a refused write) keeps the window open.
-    if (Obsluz([&] { FormClose(); }))
+    // A failed shut-down (a refused write) keeps the window open once, so that the
+    // player learns what is lost; asked again, the game ends, saved if it can be.
+    if (m_zamkniecieOdrzucone) {
+        try {
+            FormClose();
+        } catch (const std::exception &) {
+        }
+        zdarzenie->accept();
+        return;
+    }
+    const bool zapisane = Obsluz([&] {
+        try {
+            FormClose();
+        } catch (const Blad &b) {
+            throw Blad(b.komunikat() + QStringLiteral("\n\n") + Tekst(zamknijPonownie));
+        }
+    });
+    m_zamkniecieOdrzucone = !zapisane;
+    if (zapisane)
         zdarzenie->accept();
     else
         zdarzenie->ignore();

@@ -246,6 +246,8 @@ private:
     // The last close kept this run's game: from then on the file has it, and a copy
     // that resumes it from there books it, not this run.
     bool m_graOddana = false;
+    // A close refused its write once: the next one ends the run whatever its write does.
+    bool m_zamkniecieOdrzucone = false;
 
     // Which stored values this run has read (or the player has set since): only
     // those are written back at shut-down.

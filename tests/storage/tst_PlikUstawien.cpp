@@ -1,4 +1,5 @@
 #include "platform/Blad.h"
+#include "platform/Jezyk.h"
 #include "storage/PlikUstawien.h"
 #include "storage/ZapisAtomowy.h"
 
@@ -149,6 +150,8 @@ QStringList pozostale(const QString &katalog)
 
 void TstPlikUstawien::init()
 {
+    // The refusals' causes in English, whatever the machine's language.
+    UstawJezykTestowy(false);
     m_katalog = std::make_unique<QTemporaryDir>();
     QVERIFY(m_katalog->isValid());
 }
@@ -467,18 +470,20 @@ void TstPlikUstawien::odmowaZapisu_data()
 {
     QTest::addColumn<int>("przypadek");
     QTest::addColumn<int>("dlugosc"); // of the value written
-    QTest::newRow("path is a folder") << 0 << 10;
-    QTest::newRow("parent is a regular file") << 1 << 10;
+    QTest::addColumn<QString>("przyczyna");
+    QTest::newRow("path is a folder") << 0 << 10 << "not a regular file";
+    QTest::newRow("parent is a regular file") << 1 << 10 << "Not a directory";
     // Root gets past permissions but not a file size limit: it stands in for a full disk.
     // A short file goes out in one flush of the buffer, a long one past the buffer.
-    QTest::newRow("disk full while writing a short file") << 2 << 4096;
-    QTest::newRow("disk full while writing a long file") << 2 << 100000;
+    QTest::newRow("disk full while writing a short file") << 2 << 4096 << "File too large";
+    QTest::newRow("disk full while writing a long file") << 2 << 100000 << "File too large";
 }
 
 void TstPlikUstawien::odmowaZapisu()
 {
     QFETCH(int, przypadek);
     QFETCH(int, dlugosc);
+    QFETCH(QString, przyczyna);
     const QString katalog = m_katalog->path();
     QString sciezka;
     QString stary; // the thing that must survive
@@ -514,7 +519,7 @@ void TstPlikUstawien::odmowaZapisu()
     if (przypadek == 2)
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &dawny), 0);
 
-    QCOMPARE(komunikat, QStringLiteral("Unable to write to %1").arg(sciezka));
+    QCOMPARE(komunikat, QStringLiteral("Unable to write to %1: %2").arg(sciezka, przyczyna));
     QCOMPARE(zawartosc(stary), Wzor);
     // No temporary file left behind.
     QCOMPARE(QDir(katalog).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), przed);
@@ -768,7 +773,9 @@ void TstPlikUstawien::przerwanyZapis()
     } catch (const Blad &b) {
         komunikat = b.komunikat();
     }
-    QCOMPARE(komunikat, zapisany ? QString() : QStringLiteral("Unable to write to ") + sciezkaIni());
+    // A refused step of a test stands for an I/O error.
+    QCOMPARE(komunikat,
+             zapisany ? QString() : QStringLiteral("Unable to write to %1: Input/output error").arg(sciezkaIni()));
     if (zapisany)
         QCOMPARE(plik.CzytajLiczbe(QStringLiteral("Rekord"), QStringLiteral("Czas"), -1), 7);
     else

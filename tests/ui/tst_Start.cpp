@@ -25,6 +25,9 @@
 
 namespace {
 
+// What a refused close adds to its error.
+const QString zamknijPonownie = QStringLiteral("\n\nZamknij ponownie, aby wyjść bez zapisywania.");
+
 QByteArray zakodowane(const char *tekst)
 {
     return Zakoduj(KluczRekordu, tekst);
@@ -324,7 +327,8 @@ private slots:
         QVERIFY(QDir(katalog->path()).mkdir(QStringLiteral("Zebrulka.ini")));
 
         g->close();
-        QCOMPARE(bledy, QStringList{QStringLiteral("Unable to write to ") + ini()});
+        QCOMPARE(bledy, QStringList{QStringLiteral("Unable to write to ") + ini() + QStringLiteral(": to nie jest zwykły plik")
+                                    + zamknijPonownie});
         QVERIFY(g->isVisible());
         QVERIFY(!g->GraZakonczona);
         QCOMPARE(g->Przegrane, 4);
@@ -366,7 +370,8 @@ private slots:
         const auto bezObserwatora = qScopeGuard([] { UstawObserwatoraZapisu({}); });
 
         g->close();
-        QCOMPARE(bledy, QStringList{QStringLiteral("Unable to write to ") + ini()});
+        QCOMPARE(bledy, QStringList{QStringLiteral("Unable to write to ") + ini() + QStringLiteral(": Błąd wejścia/wyjścia")
+                                    + zamknijPonownie});
         QVERIFY(g->isVisible());
         QCOMPARE(plik(), tresc);
         QCOMPARE(QDir(katalog->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
@@ -531,7 +536,7 @@ private slots:
         }
         QFETCH(QString, rodzaj);
         QVERIFY(UtworzNiezwyklyPlik(rodzaj, ini()));
-        const QString odmowa = QStringLiteral("Unable to write to ") + ini();
+        const QString odmowa = QStringLiteral("Unable to write to ") + ini() + QStringLiteral(": to nie jest zwykły plik");
 
         QElapsedTimer zegar;
         zegar.start();
@@ -543,7 +548,7 @@ private slots:
         qInfo("start %lld ms, close %lld ms", start, zamkniecie);
         QVERIFY2(start < 1000 && zamkniecie < 1000, "answered within a second");
 
-        QCOMPARE(bledy, (QStringList{odmowa, odmowa}));
+        QCOMPARE(bledy, (QStringList{odmowa, odmowa + zamknijPonownie}));
         QCOMPARE(tematyPomocy, QList<int>{200});
         QCOMPARE(g->Wszystkie, 0); // the start stopped at the first-run mark, before the deal
         QVERIFY(g->isVisible());

@@ -176,7 +176,9 @@ private slots:
         g->close();
         if (uklad == Uklad::PrzenosnyTylkoDoOdczytu) {
             // As ever: the close fails with the file's name, and the game goes on.
-            QCOMPARE(bledy.value(bledy.size() - 1), QStringLiteral("Unable to write to ") + ini);
+            QCOMPARE(bledy.value(bledy.size() - 1), QStringLiteral("Unable to write to ") + ini
+                                                         + QStringLiteral(": Brak dostępu\n\nZamknij ponownie, aby "
+                                                                          "wyjść bez zapisywania."));
             QVERIFY(g->isVisible());
             QCOMPARE(stan(korzen), przed);
             return;

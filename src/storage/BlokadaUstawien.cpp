@@ -1,0 +1,119 @@
+#include "storage/BlokadaUstawien.h"
+
+#include "platform/Blad.h"
+#include "platform/Jezyk.h"
+#include "platform/PrzyczynaBledu.h"
+
+#include <QCursor>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QThread>
+
+#include <cerrno>
+#include <optional>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const TTekst nieZwyklyPlik{"to nie jest zwykły plik", "not a regular file"};
+const TTekst zajetyPrzezInnaKopie{"plik jest zajęty przez inną kopię gry", "the file is in use by another copy of the game"};
+
+// Beyond any write of the settings, so that a hung copy stops this one only for a while.
+constexpr int PrzedawnienieZywej = 10000;
+
+// Only a regular file, or nothing, may stand where Qt opens a lock.
+void sprawdzRodzaj(const QString &sciezka)
+{
+    struct stat opis = {};
+    if (::lstat(QFile::encodeName(sciezka).constData(), &opis) != 0)
+        return;
+    if (!S_ISREG(opis.st_mode))
+        OdmowaZapisu(sciezka, NieZwyklyPlik);
+}
+
+// An empty lock is what a copy killed between making it and writing its owner into it
+// leaves; Qt would take it for stale only after its stale time, 30 s for the .rmlock.
+void usunPorzucona(const QString &sciezka)
+{
+    const QByteArray nazwa = QFile::encodeName(sciezka);
+    struct stat opis = {};
+    if (::lstat(nazwa.constData(), &opis) != 0 || !S_ISREG(opis.st_mode) || opis.st_size != 0)
+        return;
+    const qint64 zmieniona = qint64(opis.st_mtim.tv_sec) * 1000 + opis.st_mtim.tv_nsec / 1000000;
+    const qint64 wiek = QDateTime::currentMSecsSinceEpoch() - zmieniona;
+    if (wiek > TBlokadaUstawien::PorzuconaPusta)
+        ::unlink(nazwa.constData());
+}
+
+// The busy cursor, only while this run waits for another copy.
+class TZajety
+{
+public:
+    void wlacz()
+    {
+        if (m_wlaczony || !qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+            return;
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        m_wlaczony = true;
+    }
+    ~TZajety()
+    {
+        if (m_wlaczony)
+            QGuiApplication::restoreOverrideCursor();
+    }
+
+private:
+    bool m_wlaczony = false;
+};
+
+} // namespace
+
+namespace {
+[[noreturn]] void odmowa(const QString &sciezka, const QString &przyczyna)
+{
+    throw Blad(QStringLiteral("Unable to write to %1: %2").arg(QFileInfo(sciezka).absoluteFilePath(), przyczyna));
+}
+} // namespace
+
+void OdmowaZapisu(const QString &sciezka, int kod)
+{
+    odmowa(sciezka, kod == NieZwyklyPlik ? Tekst(nieZwyklyPlik) : PrzyczynaBledu(kod ? kod : EIO));
+}
+
+TBlokadaUstawien::TBlokadaUstawien(const QString &sciezkaBlokady, const QString &plikUstawien)
+    : m_blokada(sciezkaBlokady)
+{
+    const QString usuwajaca = sciezkaBlokady + QStringLiteral(".rmlock");
+    m_blokada.setStaleLockTime(PrzedawnienieZywej);
+    TZajety zajety;
+    QElapsedTimer zegar;
+    zegar.start();
+    for (;;) {
+        // Again on every try: what stands there may change while this copy waits.
+        sprawdzRodzaj(sciezkaBlokady);
+        sprawdzRodzaj(usuwajaca);
+        usunPorzucona(usuwajaca);
+        usunPorzucona(sciezkaBlokady);
+        // Qt takes over a lock whose copy is gone by itself; no wait of its own, so that
+        // its growing pauses never keep this copy waiting after the holder let go.
+        errno = 0;
+        if (m_blokada.tryLock(0))
+            return;
+        if (m_blokada.error() != QLockFile::LockFailedError) {
+            // The folder takes no lock: the system's cause, when Qt left it in errno.
+            int kod = errno;
+            if (kod == 0 || kod == EEXIST)
+                kod = m_blokada.error() == QLockFile::PermissionError ? EACCES : EIO;
+            OdmowaZapisu(plikUstawien, kod);
+        }
+        if (zegar.elapsed() >= NajdluzszeCzekanie)
+            odmowa(plikUstawien, Tekst(zajetyPrzezInnaKopie));
+        zajety.wlacz();
+        QThread::msleep(50);
+    }
+}
