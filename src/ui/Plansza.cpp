@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QPainter>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -117,8 +118,7 @@ void TPlansza::Odswiez()
     const TPozycja &p = m_glowna->Pozycja();
     if (m_podniesiony && !Reguly::MoznaPodniesc(p, m_podniesiony))
         m_podniesiony = 0;
-    if (!m_podniesiony)
-        qApp->removeEventFilter(this);
+    filtrujMysz();
     const int n = Nawigacja::Najblizszy(p, m_fokus);
     const bool przeniesiony = n && n != m_fokus;
     if (przeniesiony)
@@ -135,7 +135,7 @@ void TPlansza::Odloz()
     if (!n)
         return;
     m_podniesiony = 0;
-    qApp->removeEventFilter(this);
+    filtrujMysz();
     opiszKamienie();
     pokazRamke();
     ZglosUniesienie(kamien(n));
@@ -162,7 +162,7 @@ void TPlansza::podnies(int n)
 {
     m_podniesiony = n;
     // Any press of the mouse puts the stone back before it does anything else.
-    qApp->installEventFilter(this);
+    filtrujMysz();
     opiszKamienie();
     pokazRamke();
     ZglosUniesienie(kamien(n));
@@ -193,7 +193,7 @@ void TPlansza::dzialaj(int n)
     bool zgoda = false;
     m_glowna->Kamien1DragOver(kamien(n), kamien(zrodlo), 0, 0, TStanPrzeciagania::dsDragMove, zgoda);
     m_podniesiony = 0;
-    qApp->removeEventFilter(this);
+    filtrujMysz();
     opiszKamienie();
     pokazRamke();
     ZglosUniesienie(kamien(zrodlo));
@@ -216,6 +216,9 @@ void TPlansza::keyPressEvent(QKeyEvent *zdarzenie)
     static constexpr std::pair<int, TKierunek> strzalki[] = {
         {Qt::Key_Left, TKierunek::Lewo}, {Qt::Key_Right, TKierunek::Prawo},   {Qt::Key_Up, TKierunek::Gora},
         {Qt::Key_Down, TKierunek::Dol},  {Qt::Key_Home, TKierunek::Pierwszy}, {Qt::Key_End, TKierunek::Ostatni}};
+    if (zdarzenie->key() == Qt::Key_Space || zdarzenie->key() == Qt::Key_Return || zdarzenie->key() == Qt::Key_Enter
+        || std::ranges::any_of(strzalki, [&](const auto &s) { return s.first == zdarzenie->key(); }))
+        pokazRamkeKlawiatury(true);
     for (const auto &[klawisz, kierunek] : strzalki) {
         if (zdarzenie->key() == klawisz) {
             UstawFokus(Nawigacja::Przesun(m_glowna->Pozycja(), m_fokus, kierunek));
@@ -229,10 +232,9 @@ void TPlansza::keyPressEvent(QKeyEvent *zdarzenie)
     case Qt::Key_Enter:
         if (zdarzenie->isAutoRepeat())
             break;
-        // A key in the middle of a mouse drag ends that drag, and only that.
-        if (TPrzeciaganie::Trwa())
-            TPrzeciaganie::Anuluj();
-        else
+        // A mouse drag runs until the button is released or Esc is pressed, as any
+        // drag of the desktop does: a pick-up key has no part in it.
+        if (!TPrzeciaganie::Trwa())
             Obsluz([&] { dzialaj(m_fokus); });
         break;
     case Qt::Key_Escape:
@@ -257,9 +259,32 @@ void TPlansza::keyPressEvent(QKeyEvent *zdarzenie)
 bool TPlansza::eventFilter(QObject *obiekt, QEvent *zdarzenie)
 {
     if ((zdarzenie->type() == QEvent::MouseButtonPress || zdarzenie->type() == QEvent::MouseButtonDblClick)
-        && obiekt->isWidgetType() && static_cast<QWidget *>(obiekt)->window() == window())
+        && obiekt->isWidgetType() && static_cast<QWidget *>(obiekt)->window() == window()) {
+        // The player went back to the mouse: the frame goes until the next key.
+        if (obiekt == this || isAncestorOf(static_cast<QWidget *>(obiekt)))
+            pokazRamkeKlawiatury(false);
         Obsluz([&] { Odloz(); });
+    }
     return false;
+}
+
+void TPlansza::pokazRamkeKlawiatury(bool pokaz)
+{
+    if (m_ramkaKlawiatury == pokaz)
+        return;
+    m_ramkaKlawiatury = pokaz;
+    filtrujMysz();
+    pokazRamke();
+}
+
+// The presses of the mouse are watched only while a stone is lifted or the frame is
+// shown: either ends at one.
+void TPlansza::filtrujMysz()
+{
+    if (m_podniesiony || m_ramkaKlawiatury)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
 }
 
 void TPlansza::focusInEvent(QFocusEvent *zdarzenie)
@@ -297,9 +322,15 @@ void TPlansza::pokazRamke()
         m_uniesienie->setObjectName(QStringLiteral("Uniesienie"));
     }
     const TKamien *f = kamien(m_fokus);
-    if (f && f->Visible() && hasFocus()) {
+    if (f && f->Visible() && hasFocus() && m_ramkaKlawiatury) {
         m_ramka->setGeometry(f->geometry().adjusted(-OdstepRamki, -OdstepRamki, OdstepRamki, OdstepRamki));
         m_ramka->raise();
+        // Under every other mark: the hint's rings stay whole around a framed stone.
+        const QObjectList dzieci = children(); // raise() reorders the list itself
+        for (QObject *dziecko : dzieci) {
+            if (auto *inna = dynamic_cast<TNakladka *>(dziecko); inna && inna != m_ramka)
+                inna->raise();
+        }
         m_ramka->show();
     } else {
         m_ramka->hide();

@@ -24,9 +24,10 @@ private:
     std::function<void(QPainter &, const QRect &)> m_rysuj;
 };
 
-// The board of the main window, and the game by keyboard: a focused stone framed
-// while the board has the focus, the arrows, Home and End to move it, Space or
-// Enter to turn a stone, lift one and lay it on another, Esc to put it back.
+// The board of the main window, and the game by keyboard: a focused stone, framed
+// while the board has the focus once a key is used, the arrows, Home and End to move
+// it, Space or Enter to turn a stone, lift one and lay it on another, Esc to put it
+// back.
 // Every move goes through the main window's stone handlers, as the mouse's do.
 // It also keeps the stones' names for screen readers up to date.
 class TPlansza : public QWidget
@@ -65,6 +66,8 @@ private:
     void dzialaj(int n);
     void podnies(int n);
     void pokazRamke();
+    void pokazRamkeKlawiatury(bool pokaz);
+    void filtrujMysz();
     void opiszKamienie();
     void zglosFokus();
     TKamien *kamien(int n) const;
@@ -74,6 +77,9 @@ private:
     int m_podniesiony = 0;
     QList<int> m_podpowiedz;
     QWidget *m_ramka = nullptr;
+    // The frame is for keyboard players: it comes with the first key that moves or
+    // acts, and goes at a press of the mouse on the board.
+    bool m_ramkaKlawiatury = false;
     QWidget *m_uniesienie = nullptr;
     TOgloszenia *m_ogloszenia = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "controls/PasekStanu.h"
 #include "controls/Przeciaganie.h"
+#include "game/Kamien.h"
 #include "game/Piramida.h"
 #include "model/Reguly.h"
 #include "model/Rozwiazywacz.h"
@@ -15,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 // The whole game by keyboard: keys go to the real window and reach the board
@@ -29,6 +31,18 @@ class TestKlawiatura : public QObject
     QWindow *okno() const { return g->windowHandle(); }
     void klawisz(int k) { QTest::keyClick(okno(), Qt::Key(k)); }
     QPoint srodek(int n) const { return g->Kamien(n)->mapTo(g.get(), QPoint(15, 24)); }
+
+    // The hint's rings shown now: the board's marks that have no name.
+    QList<QWidget *> pierscienie() const
+    {
+        QList<QWidget *> wynik;
+        for (QObject *o : g->Plansza->children()) {
+            auto *w = qobject_cast<QWidget *>(o);
+            if (w && !qobject_cast<TKamien *>(w) && w->isVisible() && w->objectName().isEmpty())
+                wynik << w;
+        }
+        return wynik;
+    }
 
     // Walks the focus to stone n with the arrows only.
     bool idzDo(int n)
@@ -77,9 +91,9 @@ private slots:
     // Just outside the stone, and only while the board has the focus and the stone is there.
     void ramkaWokolKamienia()
     {
+        QVERIFY(idzDo(24));
         QWidget *ramka = g->Plansza->findChild<QWidget *>(QStringLiteral("RamkaFokusu"));
         QVERIFY(ramka);
-        QVERIFY(idzDo(24));
         QVERIFY(ramka->isVisible());
         QCOMPARE(ramka->geometry(), g->Kamien(24)->geometry().adjusted(-2, -2, 2, 2));
         g->Plansza->clearFocus();
@@ -207,21 +221,123 @@ private slots:
         QCOMPARE(g->LiczbaKamieni, 26);
     }
 
-    // A key in the middle of a mouse drag ends the drag, and does nothing else.
-    void klawiszPrzerywaPrzeciaganie()
+    // The keys that pick a stone up have no part in a mouse drag, which goes on to its
+    // drop; Esc ends it, as it ends any drag.
+    void klawiszPodczasPrzeciagania_data()
     {
+        QTest::addColumn<int>("klawisz");
+        QTest::addColumn<bool>("trwa");
+        QTest::newRow("Space") << int(Qt::Key_Space) << true;
+        QTest::newRow("Return") << int(Qt::Key_Return) << true;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << true;
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << false;
+    }
+
+    void klawiszPodczasPrzeciagania()
+    {
+        QFETCH(int, klawisz);
+        QFETCH(bool, trwa);
         Ustaw(g->Kamien(22), 6, 6);
         Ustaw(g->Kamien(28), 0, 0);
         g->Plansza->UstawFokus(28);
         QTest::mousePress(okno(), Qt::LeftButton, {}, srodek(22));
         QTest::mouseMove(okno(), srodek(22) + QPoint(20, 0));
-        klawisz(Qt::Key_Space);
-        QVERIFY(!TPrzeciaganie::Trwa());
+        this->klawisz(klawisz);
+        QCOMPARE(TPrzeciaganie::Trwa(), trwa);
         QCOMPARE(g->Plansza->Podniesiony(), 0);
         QTest::mouseMove(okno(), srodek(28));
         QTest::mouseRelease(okno(), Qt::LeftButton, {}, srodek(28));
-        QCOMPARE(dzwieki.pliki, (QStringList{"drag.wav", "error.wav"}));
-        QCOMPARE(g->LiczbaKamieni, 28);
+        QCOMPARE(dzwieki.pliki, (QStringList{"drag.wav", trwa ? "drop.wav" : "error.wav"}));
+        QCOMPARE(g->LiczbaKamieni, trwa ? 26 : 28);
+    }
+
+    // The frame is for keyboard players: none after a start, a click or a mouse drag,
+    // and it comes with each key that moves the focus or acts. The focus stays on the
+    // board all along.
+    void ramkaTylkoDlaKlawiatury_data()
+    {
+        QTest::addColumn<int>("klawisz");
+        QTest::addColumn<bool>("pokazana");
+        for (const auto &[nazwa, k] : std::initializer_list<std::pair<const char *, int>>{
+                 {"Left", Qt::Key_Left},
+                 {"Right", Qt::Key_Right},
+                 {"Up", Qt::Key_Up},
+                 {"Down", Qt::Key_Down},
+                 {"Home", Qt::Key_Home},
+                 {"End", Qt::Key_End},
+                 {"Space", Qt::Key_Space},
+                 {"Return", Qt::Key_Return},
+                 {"keypad Enter", Qt::Key_Enter}})
+            QTest::newRow(nazwa) << k << true;
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << false;
+        QTest::newRow("a letter") << int(Qt::Key_A) << false;
+    }
+
+    void ramkaTylkoDlaKlawiatury()
+    {
+        QFETCH(int, klawisz);
+        QFETCH(bool, pokazana);
+        QWidget *ramka = g->Plansza->findChild<QWidget *>(QStringLiteral("RamkaFokusu"));
+        QVERIFY(g->Plansza->hasFocus());
+        QVERIFY(!ramka || !ramka->isVisible());
+        this->klawisz(klawisz);
+        ramka = g->Plansza->findChild<QWidget *>(QStringLiteral("RamkaFokusu"));
+        QCOMPARE(ramka && ramka->isVisible(), pokazana);
+        if (!pokazana)
+            return;
+
+        // A click on a stone.
+        QTest::mouseClick(okno(), Qt::LeftButton, {}, srodek(28));
+        QVERIFY(!ramka->isVisible());
+        QVERIFY(g->Plansza->hasFocus());
+        this->klawisz(Qt::Key_Home);
+        QVERIFY(ramka->isVisible());
+
+        // A mouse drag.
+        Ustaw(g->Kamien(22), 6, 6);
+        QTest::mousePress(okno(), Qt::LeftButton, {}, srodek(22));
+        QTest::mouseMove(okno(), srodek(22) + QPoint(20, 0));
+        QTest::mouseRelease(okno(), Qt::LeftButton, {}, srodek(22) + QPoint(20, 0));
+        QVERIFY(!ramka->isVisible());
+        QVERIFY(g->Plansza->hasFocus());
+    }
+
+    // The hint's rings stay whole above a frame that is shown; a hint moves the focus
+    // but brings no frame back to a mouse player.
+    void podpowiedzIRamka()
+    {
+        ZostawTylko(*g, {22, 23, 27, 28});
+        Ustaw(g->Kamien(22), 6, 6);
+        Ustaw(g->Kamien(23), 0, 0);
+        Ustaw(g->Kamien(27), 2, 2);
+        Ustaw(g->Kamien(28), 4, 4);
+        this->klawisz(Qt::Key_Home);
+        QWidget *ramka = g->Plansza->findChild<QWidget *>(QStringLiteral("RamkaFokusu"));
+        QVERIFY(ramka && ramka->isVisible());
+        const auto ponadRamka = [&](const QList<QWidget *> &pierscienie) {
+            const QObjectList dzieci = g->Plansza->children();
+            return std::ranges::all_of(pierscienie, [&](QWidget *p) { return dzieci.indexOf(p) > dzieci.indexOf(ramka); });
+        };
+
+        g->Podpowiedz1->trigger();
+        QList<QWidget *> pierscienie = this->pierscienie();
+        QCOMPARE(pierscienie.size(), 2);
+        QVERIFY(ramka->isVisible());
+        // The frame went with the focus to a stone the hint rings, and lies under the rings.
+        QVERIFY(std::ranges::any_of(pierscienie, [&](QWidget *p) { return p->geometry().contains(ramka->geometry()); }));
+        QVERIFY(ponadRamka(pierscienie));
+        this->klawisz(Qt::Key_Right);
+        QVERIFY(ponadRamka(pierscienie));
+
+        // Back to the mouse: the next hint moves the focus under a hidden frame.
+        QTest::mouseClick(okno(), Qt::LeftButton, {}, srodek(22));
+        QVERIFY(!ramka->isVisible());
+        g->Podpowiedz1->trigger();
+        pierscienie = this->pierscienie();
+        QCOMPARE(pierscienie.size(), 2);
+        QVERIFY(!ramka->isVisible());
+        const QRect naFokusie = g->Kamien(g->Plansza->Fokus())->geometry();
+        QVERIFY(std::ranges::any_of(pierscienie, [&](QWidget *p) { return p->geometry().contains(naFokusie); }));
     }
 
     // A new deal or a position laid out whole never leaves a stone in the air.
