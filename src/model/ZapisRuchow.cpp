@@ -78,5 +78,9 @@ std::optional<std::vector<TRuch>> OdczytajRuchy(std::string_view zapis)
 
 std::optional<std::uint32_t> OdczytajNumer(std::string_view zapis)
 {
-    return liczba<std::uint32_t>(zapis);
+    // Leading zeros add nothing: 00000000042 is deal 42, however many there are.
+    const std::size_t cyfry = zapis.find_first_not_of('0');
+    if (cyfry == std::string_view::npos)
+        return zapis.empty() ? std::nullopt : std::optional<std::uint32_t>(0);
+    return liczba<std::uint32_t>(zapis.substr(cyfry));
 }

@@ -17,5 +17,5 @@ std::string ZapisRuchow(const std::vector<TRuch> &ruchy);
 // other character, a blank.
 std::optional<std::vector<TRuch>> OdczytajRuchy(std::string_view zapis);
 
-// A deal number in decimal digits only, at most 4294967295.
+// A deal number in decimal digits only, at most 4294967295 (leading zeros aside).
 std::optional<std::uint32_t> OdczytajNumer(std::string_view zapis);

@@ -2,10 +2,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 #include <optional>
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace {
 
@@ -50,6 +54,36 @@ QString wKatalogu(const QString &katalog, const char *wzgledna)
     return zUkosnikiem(QDir::cleanPath(katalog + QLatin1String(wzgledna)));
 }
 
+// The player's home: HOME when it names a folder from the root. Without it, the account's
+// home, as most desktop programs find it, rather than the root folder Qt would aim at.
+QString katalogDomowy()
+{
+    const QString dom = qEnvironmentVariable("HOME");
+    if (QDir::isAbsolutePath(dom))
+        return dom;
+    if (const passwd *konto = ::getpwuid(::getuid()); konto && konto->pw_dir
+        && QDir::isAbsolutePath(QFile::decodeName(konto->pw_dir)))
+        return QFile::decodeName(konto->pw_dir);
+    return QDir::rootPath();
+}
+
+// A folder of the game's own in one of XDG's base folders: the variable's path, unless it
+// is empty or relative, which XDG says to ignore; else the usual folder in the home. The
+// part after the base folder is Qt's, so the game's files stay where they always were.
+QString katalogXdg(const char *zmienna, const char *domyslny, QStandardPaths::StandardLocation ogolny,
+                   QStandardPaths::StandardLocation wlasny)
+{
+    QString baza = qEnvironmentVariable(zmienna);
+    if (!QDir::isAbsolutePath(baza))
+        baza = katalogDomowy() + QLatin1String(domyslny);
+    const QString qtOgolny = QStandardPaths::writableLocation(ogolny);
+    const QString qtWlasny = QStandardPaths::writableLocation(wlasny);
+    const QString gry = !qtOgolny.isEmpty() && qtWlasny.startsWith(qtOgolny)
+                            ? qtWlasny.mid(qtOgolny.size())
+                            : QLatin1Char('/') + QCoreApplication::applicationName();
+    return zUkosnikiem(QDir::cleanPath(baza + gry));
+}
+
 } // namespace
 
 QString KatalogProgramu()
@@ -84,7 +118,8 @@ QString KatalogGracza()
 {
     if (!Zainstalowany())
         return KatalogProgramu();
-    return zUkosnikiem(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    return katalogXdg("XDG_DATA_HOME", "/.local/share", QStandardPaths::GenericDataLocation,
+                      QStandardPaths::AppDataLocation);
 }
 
 QStringList KatalogiWygladu()
@@ -99,7 +134,8 @@ QString SciezkaUstawien()
 {
     if (!Zainstalowany())
         return KatalogProgramu() + QStringLiteral("Zebrulka.ini");
-    return zUkosnikiem(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+    return katalogXdg("XDG_CONFIG_HOME", "/.config", QStandardPaths::GenericConfigLocation,
+                      QStandardPaths::AppConfigLocation)
            + QStringLiteral("Zebrulka.ini");
 }
 

@@ -837,6 +837,7 @@ const TTekst sciezkaZLamaniemWiersza{
     "The path \"%1\" holds a line break, so it cannot be kept in the settings. Choose another one or rename it."};
 
 const TTekst grySieNieWygra{"Tej gry nie da się już wygrać.", "This game can no longer be won."};
+const TTekst rozdanieSieNieWygra{"Tej gry nie da się wygrać.", "This game cannot be won."};
 
 // For a screen reader: the stones change under its focus without a word otherwise.
 const TTekst cofnietoRuch{"Cofnięto ruch.", "Move taken back."};
@@ -918,7 +919,9 @@ void TGlowna::Podpowiedz1Click()
     m_gra.OznaczWspomagana();
     const TRozwiazanie rozwiazanie = m_rozwiazywacz->Rozwiaz(m_gra.Pozycja());
     if (!rozwiazanie.wygrana || rozwiazanie.linia.empty()) {
-        QMessageBox::information(this, QStringLiteral("Zebrulka"), Tekst(grySieNieWygra));
+        // Before any move the deal itself is lost, not the game played so far.
+        QMessageBox::information(this, QStringLiteral("Zebrulka"),
+                                 Tekst(m_gra.Ruchy().empty() ? rozdanieSieNieWygra : grySieNieWygra));
         return;
     }
     const TRuch &ruch = rozwiazanie.linia.front();

@@ -60,7 +60,9 @@ void TNumerowa::accept()
     const QString tekst = Numer->text().trimmed();
     const auto numer = OdczytajNumer(tekst.toStdString());
     if (!numer) {
-        LBlad->setText(Tekst(zlyNumer).arg(tekst));
+        // A long paste is quoted by its ends: the window keeps its width.
+        const QString cytat = LBlad->fontMetrics().elidedText(tekst, Qt::ElideMiddle, LNumer->sizeHint().width() / 2);
+        LBlad->setText(Tekst(zlyNumer).arg(cytat));
         LBlad->show();
         Numer->setFocus();
         Numer->selectAll();

@@ -348,22 +348,32 @@ private slots:
         QCOMPARE(opisanePodpowiedzia(), QList<int>{});
     }
 
+    // A deal lost before any move is lost from the start, not "any more".
     void podpowiedzGdyNieDaSieWygrac_data()
     {
         QTest::addColumn<bool>("polski");
+        QTest::addColumn<bool>("poRuchu");
         QTest::addColumn<QString>("tekst");
-        QTest::newRow("pl") << true << QStringLiteral("Tej gry nie da się już wygrać.");
-        QTest::newRow("en") << false << QStringLiteral("This game can no longer be won.");
+        QTest::newRow("pl, untouched") << true << false << QStringLiteral("Tej gry nie da się wygrać.");
+        QTest::newRow("en, untouched") << false << false << QStringLiteral("This game cannot be won.");
+        QTest::newRow("pl, after a move") << true << true << QStringLiteral("Tej gry nie da się już wygrać.");
+        QTest::newRow("en, after a move") << false << true << QStringLiteral("This game can no longer be won.");
     }
 
     void podpowiedzGdyNieDaSieWygrac()
     {
         QFETCH(bool, polski);
+        QFETCH(bool, poRuchu);
         QFETCH(QString, tekst);
         UstawJezykTestowy(polski);
-        ZostawTylko(*g, {22, 23});
-        Ustaw(g->Kamien(22), 6, 6);
-        Ustaw(g->Kamien(23), 1, 1);
+        ZostawTylko(*g, {16, 28});
+        Ustaw(g->Kamien(16), 6, 6, !poRuchu);
+        Ustaw(g->Kamien(28), 1, 1);
+        if (poRuchu) {
+            g->Kamien1Click(g->Kamien(16));
+            QVERIFY(g->Kamien(16)->OdwroconyLiczbami());
+            dzwieki = {};
+        }
         QString pokazany, tytul;
         ZamknijNastepneOkno([&](QWidget *okno) {
             pokazany = okno->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))->text();

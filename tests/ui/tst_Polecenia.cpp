@@ -104,6 +104,7 @@ class TestPolecenia : public QObject
         QString zaznaczony;
         bool otwarteDalej = false;
         QString komunikat;
+        int szerokosc = 0; // of the window, with its complaint
     };
     static std::shared_ptr<TWynikOkna> wpiszNumer(const QString &tekst)
     {
@@ -117,6 +118,8 @@ class TestPolecenia : public QObject
             numerowa->accept();
             wynik->otwarteDalej = numerowa->isVisible();
             wynik->komunikat = numerowa->LBlad->isVisible() ? numerowa->LBlad->text() : QString();
+            numerowa->adjustSize();
+            wynik->szerokosc = numerowa->width();
         });
         return wynik;
     }
@@ -291,6 +294,10 @@ private slots:
         QTest::newRow("a word") << "dziewięć" << false << 0u;
         QTest::newRow("empty") << "" << false << 0u;
         QTest::newRow("hexadecimal") << "0x10" << false << 0u;
+        QTest::newRow("leading zeros") << "00000000042" << true << 42u;
+        QTest::newRow("only zeros") << "000000000000" << true << 0u;
+        QTest::newRow("the largest after zeros") << "0004294967295" << true << 4294967295u;
+        QTest::newRow("3000 digits") << QString(3000, u'7') << false << 0u;
     }
 
     void rozdanieNumer()
@@ -309,6 +316,8 @@ private slots:
         QCOMPARE(wynik->otwarteDalej, !przyjety);
         if (!przyjety) {
             QVERIFY2(wynik->komunikat.contains(QStringLiteral("0 do 4294967295")), qPrintable(wynik->komunikat));
+            // However long the text, the window stays the size of its texts.
+            QVERIFY2(wynik->szerokosc < 600, qPrintable(QString::number(wynik->szerokosc)));
             QCOMPARE(g->Wszystkie, 11);
             QCOMPARE(g->Gra().Numer(), przed);
             QVERIFY(g->Pozycja() == pozycja);

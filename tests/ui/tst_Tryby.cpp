@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <pwd.h>
 #include <unistd.h>
 
 #include <memory>
@@ -194,6 +195,85 @@ private slots:
             QCOMPARE(stan(korzen), przed); // nothing under the prefix, whoever runs it
         else
             QVERIFY(!QFileInfo::exists(konfiguracja + QStringLiteral("/Zebrulka")));
+    }
+
+    // XDG's base folders: an empty or relative one is ignored, as XDG says; without a
+    // usable HOME the account's home stands in, never the root folder.
+    void folderyGracza_data()
+    {
+        QTest::addColumn<QString>("konfiguracja"); // XDG_CONFIG_HOME, "-" for unset
+        QTest::addColumn<QString>("dane");         // XDG_DATA_HOME
+        QTest::addColumn<QString>("dom");          // HOME
+        QTest::addColumn<QString>("ini");          // <t> the test's folder, <konto> the account's home
+        QTest::addColumn<QString>("gracza");
+        QTest::newRow("absolute") << "<t>/c"
+                                  << "<t>/d"
+                                  << "<t>/h"
+                                  << "<t>/c/Zebrulka/Zebrulka.ini"
+                                  << "<t>/d/Zebrulka/";
+        QTest::newRow("relative") << "c"
+                                  << "d"
+                                  << "<t>/h"
+                                  << "<t>/h/.config/Zebrulka/Zebrulka.ini"
+                                  << "<t>/h/.local/share/Zebrulka/";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "<t>/h"
+                               << "<t>/h/.config/Zebrulka/Zebrulka.ini"
+                               << "<t>/h/.local/share/Zebrulka/";
+        QTest::newRow("no HOME") << "-"
+                                 << "-"
+                                 << "-"
+                                 << "<konto>/.config/Zebrulka/Zebrulka.ini"
+                                 << "<konto>/.local/share/Zebrulka/";
+        QTest::newRow("relative HOME") << "-"
+                                       << "-"
+                                       << "h"
+                                       << "<konto>/.config/Zebrulka/Zebrulka.ini"
+                                       << "<konto>/.local/share/Zebrulka/";
+    }
+
+    void folderyGracza()
+    {
+        QFETCH(QString, konfiguracja);
+        QFETCH(QString, dane);
+        QFETCH(QString, dom);
+        QFETCH(QString, ini);
+        QFETCH(QString, gracza);
+        QTemporaryDir tmp;
+        const passwd *konto = ::getpwuid(::getuid());
+        QVERIFY(konto && konto->pw_dir && QDir::isAbsolutePath(QString::fromLocal8Bit(konto->pw_dir)));
+        const auto rozwin = [&](QString t) {
+            return t.replace(QStringLiteral("<t>"), tmp.path())
+                .replace(QStringLiteral("<konto>"), QDir::cleanPath(QString::fromLocal8Bit(konto->pw_dir)));
+        };
+        const QByteArray zmienne[] = {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "HOME"};
+        const QString wartosci[] = {konfiguracja, dane, dom};
+        QByteArray dawne[3];
+        bool byly[3];
+        for (int i = 0; i < 3; ++i) {
+            byly[i] = qEnvironmentVariableIsSet(zmienne[i].constData());
+            dawne[i] = qgetenv(zmienne[i].constData());
+            if (wartosci[i] == QLatin1String("-"))
+                qunsetenv(zmienne[i].constData());
+            else
+                qputenv(zmienne[i].constData(), QFile::encodeName(rozwin(wartosci[i])));
+        }
+        const auto przywroc = qScopeGuard([&] {
+            for (int i = 0; i < 3; ++i) {
+                if (byly[i])
+                    qputenv(zmienne[i].constData(), dawne[i]);
+                else
+                    qunsetenv(zmienne[i].constData());
+            }
+        });
+        const QString program = tmp.filePath(QStringLiteral("usr/bin/"));
+        QVERIFY(QDir().mkpath(program));
+        QVERIFY(QDir().mkpath(tmp.filePath(QStringLiteral("usr/share/zebrulka"))));
+        UstawKatalogProgramu(program);
+        QVERIFY(Zainstalowany());
+        QCOMPARE(SciezkaUstawien(), rozwin(ini));
+        QCOMPARE(KatalogGracza(), rozwin(gracza));
     }
 
     // The background dialog opens where the player's own pictures are, once there are any.
