@@ -61,8 +61,8 @@ QString katalogDomowy()
     const QString dom = qEnvironmentVariable("HOME");
     if (QDir::isAbsolutePath(dom))
         return dom;
-    if (const passwd *konto = ::getpwuid(::getuid()); konto && konto->pw_dir
-        && QDir::isAbsolutePath(QFile::decodeName(konto->pw_dir)))
+    if (const passwd *konto = ::getpwuid(::getuid());
+        konto && konto->pw_dir && QDir::isAbsolutePath(QFile::decodeName(konto->pw_dir)))
         return QFile::decodeName(konto->pw_dir);
     return QDir::rootPath();
 }

@@ -13,7 +13,6 @@
 #include <QThread>
 
 #include <cerrno>
-#include <optional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,9 +20,11 @@
 namespace {
 
 const TTekst nieZwyklyPlik{"to nie jest zwykły plik", "not a regular file"};
-const TTekst zajetyPrzezInnaKopie{"plik jest zajęty przez inną kopię gry", "the file is in use by another copy of the game"};
+const TTekst zajetyPrzezInnaKopie{"plik jest zajęty przez inną kopię gry",
+                                  "the file is in use by another copy of the game"};
 
-// Beyond any write of the settings, so that a hung copy stops this one only for a while.
+// A lock this old counts as stale even while its copy lives: far beyond any write, so
+// that a hung copy costs the others a refused close or two, never the game for good.
 constexpr int PrzedawnienieZywej = 10000;
 
 // Only a regular file, or nothing, may stand where Qt opens a lock.

@@ -185,7 +185,6 @@ QString pelnaSciezka(const QString &sciezka)
     return QFileInfo(sciezka).absoluteFilePath();
 }
 
-
 // The file's bytes, when it is there and can be read. Only a regular file (or a link to
 // one) is read: a FIFO would wait for a writer for ever, a device may never end, and a
 // folder is no text. Such a thing counts as a file that cannot be read. The check comes

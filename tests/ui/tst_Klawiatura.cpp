@@ -258,16 +258,16 @@ private slots:
     {
         QTest::addColumn<int>("klawisz");
         QTest::addColumn<bool>("pokazana");
-        for (const auto &[nazwa, k] : std::initializer_list<std::pair<const char *, int>>{
-                 {"Left", Qt::Key_Left},
-                 {"Right", Qt::Key_Right},
-                 {"Up", Qt::Key_Up},
-                 {"Down", Qt::Key_Down},
-                 {"Home", Qt::Key_Home},
-                 {"End", Qt::Key_End},
-                 {"Space", Qt::Key_Space},
-                 {"Return", Qt::Key_Return},
-                 {"keypad Enter", Qt::Key_Enter}})
+        for (const auto &[nazwa, k] :
+             std::initializer_list<std::pair<const char *, int>>{{"Left", Qt::Key_Left},
+                                                                 {"Right", Qt::Key_Right},
+                                                                 {"Up", Qt::Key_Up},
+                                                                 {"Down", Qt::Key_Down},
+                                                                 {"Home", Qt::Key_Home},
+                                                                 {"End", Qt::Key_End},
+                                                                 {"Space", Qt::Key_Space},
+                                                                 {"Return", Qt::Key_Return},
+                                                                 {"keypad Enter", Qt::Key_Enter}})
             QTest::newRow(nazwa) << k << true;
         QTest::newRow("Esc") << int(Qt::Key_Escape) << false;
         QTest::newRow("a letter") << int(Qt::Key_A) << false;
@@ -316,7 +316,8 @@ private slots:
         QVERIFY(ramka && ramka->isVisible());
         const auto ponadRamka = [&](const QList<QWidget *> &pierscienie) {
             const QObjectList dzieci = g->Plansza->children();
-            return std::ranges::all_of(pierscienie, [&](QWidget *p) { return dzieci.indexOf(p) > dzieci.indexOf(ramka); });
+            return std::ranges::all_of(pierscienie,
+                                       [&](QWidget *p) { return dzieci.indexOf(p) > dzieci.indexOf(ramka); });
         };
 
         g->Podpowiedz1->trigger();
@@ -324,7 +325,8 @@ private slots:
         QCOMPARE(pierscienie.size(), 2);
         QVERIFY(ramka->isVisible());
         // The frame went with the focus to a stone the hint rings, and lies under the rings.
-        QVERIFY(std::ranges::any_of(pierscienie, [&](QWidget *p) { return p->geometry().contains(ramka->geometry()); }));
+        QVERIFY(
+            std::ranges::any_of(pierscienie, [&](QWidget *p) { return p->geometry().contains(ramka->geometry()); }));
         QVERIFY(ponadRamka(pierscienie));
         this->klawisz(Qt::Key_Right);
         QVERIFY(ponadRamka(pierscienie));

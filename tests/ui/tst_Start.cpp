@@ -327,8 +327,8 @@ private slots:
         QVERIFY(QDir(katalog->path()).mkdir(QStringLiteral("Zebrulka.ini")));
 
         g->close();
-        QCOMPARE(bledy, QStringList{QStringLiteral("Unable to write to ") + ini() + QStringLiteral(": to nie jest zwykły plik")
-                                    + zamknijPonownie});
+        QCOMPARE(bledy, QStringList{QStringLiteral("Unable to write to ") + ini()
+                                    + QStringLiteral(": to nie jest zwykły plik") + zamknijPonownie});
         QVERIFY(g->isVisible());
         QVERIFY(!g->GraZakonczona);
         QCOMPARE(g->Przegrane, 4);
@@ -370,8 +370,8 @@ private slots:
         const auto bezObserwatora = qScopeGuard([] { UstawObserwatoraZapisu({}); });
 
         g->close();
-        QCOMPARE(bledy, QStringList{QStringLiteral("Unable to write to ") + ini() + QStringLiteral(": Błąd wejścia/wyjścia")
-                                    + zamknijPonownie});
+        QCOMPARE(bledy, QStringList{QStringLiteral("Unable to write to ") + ini()
+                                    + QStringLiteral(": Błąd wejścia/wyjścia") + zamknijPonownie});
         QVERIFY(g->isVisible());
         QCOMPARE(plik(), tresc);
         QCOMPARE(QDir(katalog->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
@@ -536,7 +536,8 @@ private slots:
         }
         QFETCH(QString, rodzaj);
         QVERIFY(UtworzNiezwyklyPlik(rodzaj, ini()));
-        const QString odmowa = QStringLiteral("Unable to write to ") + ini() + QStringLiteral(": to nie jest zwykły plik");
+        const QString odmowa =
+            QStringLiteral("Unable to write to ") + ini() + QStringLiteral(": to nie jest zwykły plik");
 
         QElapsedTimer zegar;
         zegar.start();

@@ -178,8 +178,8 @@ private slots:
         if (uklad == Uklad::PrzenosnyTylkoDoOdczytu) {
             // As ever: the close fails with the file's name, and the game goes on.
             QCOMPARE(bledy.value(bledy.size() - 1), QStringLiteral("Unable to write to ") + ini
-                                                         + QStringLiteral(": Brak dostępu\n\nZamknij ponownie, aby "
-                                                                          "wyjść bez zapisywania."));
+                                                        + QStringLiteral(": Brak dostępu\n\nZamknij ponownie, aby "
+                                                                         "wyjść bez zapisywania."));
             QVERIFY(g->isVisible());
             QCOMPARE(stan(korzen), przed);
             return;

@@ -169,8 +169,8 @@ private slots:
             QVERIFY(wlasciciel.waitForFinished());
             NadpiszPlik(blokada(), trescBlokady(pid, "true"));
         } else if (przypadek == QLatin1String("ends") || przypadek == QLatin1String("stays")) {
-            wlasciciel.start(QStringLiteral("sleep"), {przypadek == QLatin1String("ends") ? QStringLiteral("2")
-                                                                                          : QStringLiteral("30")});
+            wlasciciel.start(QStringLiteral("sleep"),
+                             {przypadek == QLatin1String("ends") ? QStringLiteral("2") : QStringLiteral("30")});
             QVERIFY(wlasciciel.waitForStarted());
             NadpiszPlik(blokada(), trescBlokady(wlasciciel.processId(), "sleep"));
         } else {
@@ -210,9 +210,10 @@ private slots:
             QVERIFY(plik().contains("Przegrane=5\r\n"));
             QVERIFY(!QFileInfo::exists(blokada()));
         } else {
-            QCOMPARE(bledy, QStringList{QStringLiteral("Unable to write to %1: plik jest zajęty przez inną kopię gry")
-                                            .arg(ini())
-                                        + zamknijPonownie});
+            QCOMPARE(
+                bledy,
+                QStringList{QStringLiteral("Unable to write to %1: plik jest zajęty przez inną kopię gry").arg(ini())
+                            + zamknijPonownie});
             QVERIFY(g->isVisible());
             QVERIFY(plik().contains("Przegrane=4\r\n"));
         }
@@ -228,12 +229,16 @@ private slots:
         QTest::addColumn<QString>("przypadek");
         QTest::addColumn<QString>("przyczyna");
         QTest::addColumn<bool>("naprawione");
-        QTest::newRow("read-only file") << "read-only file" << "Brak dostępu" << false;
-        QTest::newRow("read-only folder") << "read-only folder" << "Brak dostępu" << false;
-        QTest::newRow("full disk") << "full disk" << "Brak miejsca na urządzeniu" << false;
-        QTest::newRow("full disk, space made") << "full disk" << "Brak miejsca na urządzeniu" << true;
-        QTest::newRow("a file in the folder's place")
-            << "file for folder" << "To nie jest katalog" << false;
+        QTest::newRow("read-only file") << "read-only file"
+                                        << "Brak dostępu" << false;
+        QTest::newRow("read-only folder") << "read-only folder"
+                                          << "Brak dostępu" << false;
+        QTest::newRow("full disk") << "full disk"
+                                   << "Brak miejsca na urządzeniu" << false;
+        QTest::newRow("full disk, space made") << "full disk"
+                                               << "Brak miejsca na urządzeniu" << true;
+        QTest::newRow("a file in the folder's place") << "file for folder"
+                                                      << "To nie jest katalog" << false;
     }
 
     void zamkniecieZawszeSieKonczy()
@@ -288,8 +293,8 @@ private slots:
         }
 
         g->close();
-        QCOMPARE(bledy, QStringList{QStringLiteral("Unable to write to %1: %2").arg(sciezka, przyczyna)
-                                    + zamknijPonownie});
+        QCOMPARE(bledy,
+                 QStringList{QStringLiteral("Unable to write to %1: %2").arg(sciezka, przyczyna) + zamknijPonownie});
         QVERIFY(g->isVisible());
 
         if (naprawione)
