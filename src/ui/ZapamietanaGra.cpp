@@ -1,6 +1,6 @@
 #include "ui/ZapamietanaGra.h"
 
-#include "model/Reguly.h"
+#include "model/Wynik.h"
 #include "model/ZapisRuchow.h"
 #include "storage/PlikUstawien.h"
 #include "storage/Ustawienia.h"
@@ -50,7 +50,7 @@ std::optional<TZapamietanaGra> Czytaj(const TPlikUstawien &ini)
     if (!numer || !ruchy || sekundy < 0 || !wspomagana)
         return std::nullopt;
     TZapamietanaGra zapamietana;
-    if (!zapamietana.gra.Odtworz(*numer, *ruchy) || Reguly::Wygrana(zapamietana.gra.Pozycja()))
+    if (!zapamietana.gra.Odtworz(*numer, *ruchy) || TWynik::Wygrana(zapamietana.gra))
         return std::nullopt;
     if (*wspomagana)
         zapamietana.gra.OznaczWspomagana();
