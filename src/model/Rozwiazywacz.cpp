@@ -165,6 +165,25 @@ std::uint32_t TRozwiazywacz::odkryte(std::uint32_t usuniete) const
     return wynik & ~usuniete;
 }
 
+// A class of sums taken off whole, as pairs: each of one side with one of the other,
+// or, for sums of six, two of the one side at a time.
+void TRozwiazywacz::zapiszKlase(std::uint32_t jedne, std::uint32_t drugie)
+{
+    while (jedne) {
+        const std::uint32_t a = jedne & -jedne;
+        jedne &= jedne - 1;
+        std::uint32_t b;
+        if (drugie) {
+            b = drugie & -drugie;
+            drugie &= drugie - 1;
+        } else {
+            b = jedne & -jedne;
+            jedne &= jedne - 1;
+        }
+        m_pary.emplace_back(Numer(a), Numer(b));
+    }
+}
+
 bool TRozwiazywacz::szukaj(std::uint32_t usuniete)
 {
     if (usuniete == Wszystkie)
@@ -188,23 +207,11 @@ bool TRozwiazywacz::szukaj(std::uint32_t usuniete)
         const std::uint32_t klasa = wSumie[s] | wSumie[SumaPary - s];
         if (!klasa || (klasa & ~naWierzchu))
             continue;
-        std::uint32_t jedne = wSumie[s];
-        std::uint32_t drugie = 2 * s == SumaPary ? 0 : wSumie[SumaPary - s];
+        const std::uint32_t jedne = wSumie[s];
+        const std::uint32_t drugie = 2 * s == SumaPary ? 0 : wSumie[SumaPary - s];
         const std::size_t przed = m_pary.size();
         if (szukaj(usuniete | klasa)) {
-            while (jedne) {
-                const std::uint32_t a = jedne & -jedne;
-                jedne &= jedne - 1;
-                std::uint32_t b;
-                if (drugie) {
-                    b = drugie & -drugie;
-                    drugie &= drugie - 1;
-                } else {
-                    b = jedne & -jedne;
-                    jedne &= jedne - 1;
-                }
-                m_pary.emplace_back(Numer(a), Numer(b));
-            }
+            zapiszKlase(jedne, drugie);
             return true;
         }
         m_pary.resize(przed);

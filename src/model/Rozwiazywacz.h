@@ -36,6 +36,7 @@ public:
 
 private:
     bool szukaj(std::uint32_t usuniete);
+    void zapiszKlase(std::uint32_t jedne, std::uint32_t drugie);
     std::uint32_t odkryte(std::uint32_t usuniete) const;
     bool przegrana(std::uint32_t usuniete) const;
     void zapiszPrzegrana(std::uint32_t usuniete);

@@ -38,30 +38,7 @@ TGlowna::TGlowna(QWidget *wlasciciel)
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     WlaczDostepnosc();
-    Plansza = new TPlansza(this);
-    Plansza->setObjectName(QStringLiteral("Plansza"));
-    Plansza->setAccessibleName(QStringLiteral("Plansza"));
-    Plansza->setFixedSize(SzerokoscObszaru, WysokoscPlanszy + WysokoscPaska);
-    setCentralWidget(Plansza);
-
-    PowieloneTlo = new TLumoTiledBitmap(Plansza);
-    PowieloneTlo->setObjectName(QStringLiteral("PowieloneTlo"));
-    PowieloneTlo->setGeometry(0, 0, SzerokoscObszaru, WysokoscPlanszy);
-    PowieloneTlo->setBitmap(WbudowaneTlo());
-
-    Gorne = new TListaObrazkow(this);
-    Gorne->setObjectName(QStringLiteral("Gorne"));
-    Dolne = new TListaObrazkow(this);
-    Dolne->setObjectName(QStringLiteral("Dolne"));
-    WbudowaneObrazki::Wypelnij(*Gorne, *Dolne, qApp->devicePixelRatio());
-
-    utworzKamienie();
-    utworzZnaczniki();
-
-    Stan = new TPasekStanu({112, 112, 112}, Plansza);
-    Stan->setObjectName(QStringLiteral("Stan"));
-    Stan->setGeometry(0, WysokoscPlanszy, SzerokoscObszaru, WysokoscPaska);
-
+    utworzPlansze();
     utworzMenu();
 
     MierzenieCzasu = new QTimer(this);
@@ -96,6 +73,35 @@ TGlowna::TGlowna(QWidget *wlasciciel)
 TGlowna::~TGlowna()
 {
     delete m_formatCzasu;
+}
+
+// The board and all that lies on it: the background, the stones, the hint's rings
+// and the status bar.
+void TGlowna::utworzPlansze()
+{
+    Plansza = new TPlansza(this);
+    Plansza->setObjectName(QStringLiteral("Plansza"));
+    Plansza->setAccessibleName(QStringLiteral("Plansza"));
+    Plansza->setFixedSize(SzerokoscObszaru, WysokoscPlanszy + WysokoscPaska);
+    setCentralWidget(Plansza);
+
+    PowieloneTlo = new TLumoTiledBitmap(Plansza);
+    PowieloneTlo->setObjectName(QStringLiteral("PowieloneTlo"));
+    PowieloneTlo->setGeometry(0, 0, SzerokoscObszaru, WysokoscPlanszy);
+    PowieloneTlo->setBitmap(WbudowaneTlo());
+
+    Gorne = new TListaObrazkow(this);
+    Gorne->setObjectName(QStringLiteral("Gorne"));
+    Dolne = new TListaObrazkow(this);
+    Dolne->setObjectName(QStringLiteral("Dolne"));
+    WbudowaneObrazki::Wypelnij(*Gorne, *Dolne, qApp->devicePixelRatio());
+
+    utworzKamienie();
+    utworzZnaczniki();
+
+    Stan = new TPasekStanu({112, 112, 112}, Plansza);
+    Stan->setObjectName(QStringLiteral("Stan"));
+    Stan->setGeometry(0, WysokoscPlanszy, SzerokoscObszaru, WysokoscPaska);
 }
 
 void TGlowna::utworzKamienie()

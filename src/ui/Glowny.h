@@ -220,6 +220,7 @@ protected:
     void showEvent(QShowEvent *zdarzenie) override;
 
 private:
+    void utworzPlansze();
     void utworzMenu();
     void utworzKamienie();
     void zagraj(int dzwiek);

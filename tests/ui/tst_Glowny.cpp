@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -242,6 +243,33 @@ private slots:
         zgoda = true;
         g->Kamien1DragOver(g->Kamien(22), g->PowieloneTlo, 0, 0, TStanPrzeciagania::dsDragMove, zgoda);
         QVERIFY(!zgoda);
+    }
+
+    // Whatever shows the board hears of each move as it is made, and of nothing refused.
+    void ruchySaOglaszane()
+    {
+        Zdejmij(g->Kamien(1));
+        Ustaw(g->Kamien(22), 6, 6);
+        Ustaw(g->Kamien(23), 1, 1);
+        Ustaw(g->Kamien(28), 0, 0);
+        QSignalSpy odwrocono(g.get(), &TGlowna::Odwrocono);
+        QSignalSpy para(g.get(), &TGlowna::ZdjetoPare);
+        QSignalSpy pozycja(g.get(), &TGlowna::PozycjaZmieniona);
+
+        QVERIFY(!g->Odwroc(13));
+        QVERIFY(g->Odwroc(2));
+        QVERIFY(!g->Poloz(22, 23));
+        QVERIFY(g->Poloz(22, 28));
+        QCOMPARE(odwrocono, QList<QVariantList>{{2}});
+        QCOMPARE(para, (QList<QVariantList>{{22, 28}}));
+        QCOMPARE(pozycja.count(), 0);
+        QCOMPARE(dzwieki.pliki, (QStringList{"click.wav", "drop.wav"}));
+
+        g->Cofnij1->trigger();
+        QCOMPARE(pozycja.count(), 1);
+        g->Nowa1->trigger();
+        QCOMPARE(pozycja.count(), 2);
+        QCOMPARE(odwrocono.count() + para.count(), 2);
     }
 
     // A real press, moves and release through the window, as a pointer does it.
