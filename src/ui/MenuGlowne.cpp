@@ -13,7 +13,8 @@ namespace {
 
 enum class TZnacznik { Brak, Wylaczony, Wlaczony };
 
-// One item; an item without a member or caption is a separator line.
+// One item; one without a caption is a separator line. The window keeps an item
+// it names a member for; any other is found by its object name.
 struct TPozycjaMenu {
     QAction *TGlowna::*pozycja;
     const char *nazwa;
@@ -103,7 +104,7 @@ const TMenu menu[] = {
 
 QAction *utworzPozycje(TGlowna &okno, QMenu *m, const TPozycjaMenu &p)
 {
-    if (!p.pozycja) {
+    if (!p.tytul.polski) {
         QAction *a = m->addSeparator();
         if (p.nazwa)
             a->setObjectName(QLatin1String(p.nazwa));
@@ -124,7 +125,8 @@ QAction *utworzPozycje(TGlowna &okno, QMenu *m, const TPozycjaMenu &p)
     // The handler's errors end up in the error box.
     if (const auto obsluga = p.obsluga)
         QObject::connect(a, &QAction::triggered, &okno, [&okno, obsluga] { Obsluz([&] { (okno.*obsluga)(); }); });
-    okno.*p.pozycja = a;
+    if (p.pozycja)
+        okno.*p.pozycja = a;
     return a;
 }
 
@@ -151,7 +153,7 @@ std::vector<TNapis> Napisy()
     for (const TMenu &m : menu) {
         napisy.push_back({m.nazwa, m.tytul});
         for (const TPozycjaMenu &p : m.pozycje)
-            if (p.pozycja)
+            if (p.tytul.polski)
                 napisy.push_back({p.nazwa, p.tytul});
     }
     return napisy;

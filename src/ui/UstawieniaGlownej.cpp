@@ -23,12 +23,14 @@ namespace UstawieniaGlownej {
 // How one key is bound to the window. czytaj takes the value into the window and
 // says whether the file had it to read; zastosuj then does what the value brings
 // with it and may fail, the key counting as read all the same; pisz writes it. A
-// row bound to a check mark is written once the player turns it; one with
-// zawsze is written whenever its value says so, read or not.
+// row bound to a check mark (by its object name) is written once the player turns
+// it; one with zawsze is written whenever that says so, read or not.
 struct TPole {
-    bool (*czytaj)(TUstawieniaGlownej &u, const TPlikUstawien &ini);
-    void (*pisz)(TUstawieniaGlownej &u, TZmianyUstawien &ini);
-    QAction *TGlowna::*opcja = nullptr;
+    bool (*czytaj)(TUstawieniaGlownej &u, const TPlikUstawien &ini, const TPole &p);
+    void (*pisz)(TUstawieniaGlownej &u, TZmianyUstawien &ini, const TPole &p);
+    const char *opcja = nullptr;
+    // The key of a check-mark row.
+    TKlucz<bool> klucz = {SekcjaUstawien, nullptr, false};
     void (*zastosuj)(TUstawieniaGlownej &u) = nullptr;
     bool (*zawsze)(const TUstawieniaGlownej &u) = nullptr;
 };
@@ -38,6 +40,18 @@ struct TPole {
 using UstawieniaGlownej::TPole;
 
 namespace {
+
+// The keys bound by hand below; the check marks' keys are declared in their rows.
+constexpr TKlucz<qint32> Wszystkie{SekcjaStatystyk, "Wszystkie", 0};
+constexpr TKlucz<qint32> Wygrane{SekcjaStatystyk, "Wygrane", 0};
+constexpr TKlucz<qint32> Przegrane{SekcjaStatystyk, "Przegrane", 0};
+constexpr TKlucz<const char *> Skora{SekcjaUstawien, "Skora", ""};
+constexpr TKlucz<const char *> Tlo{SekcjaUstawien, "Tlo", ""};
+constexpr TKlucz<bool> PokazujTlo{SekcjaUstawien, "PokazujTlo", true};
+constexpr TKlucz<bool> PierwszyRaz{SekcjaUstawien, "PierwszyRaz", true};
+// Scrambled texts: an empty one counts as none.
+constexpr TKlucz<const char *> Imie{SekcjaRekordu, "Imie", ""};
+constexpr TKlucz<const char *> Czas{SekcjaRekordu, "Czas", ""};
 
 QString odkoduj(const QString &zapis)
 {
@@ -58,29 +72,41 @@ qint32 polaczone(qint32 wPliku, qint32 teraz, qint32 naStarcie)
     return qint32(std::clamp<qint64>(suma, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
 }
 
-// A check-mark option, read whether the file has it or not.
-template <const TKlucz<bool> &Klucz, QAction *TGlowna::*Opcja> constexpr TPole opcja()
+QAction *znacznik(const TUstawieniaGlownej &u, const TPole &p)
 {
-    return {[](TUstawieniaGlownej &u, const TPlikUstawien &ini) {
-                (u.Okno().*Opcja)->setChecked(Czytaj(ini, Klucz));
-                return true;
-            },
-            [](TUstawieniaGlownej &u, TZmianyUstawien &ini) { Pisz(ini, Klucz, (u.Okno().*Opcja)->isChecked()); },
-            Opcja};
+    return u.Okno().findChild<QAction *>(QLatin1String(p.opcja));
 }
 
-// A check-mark option absent from files that never had it: then it is off and stays
-// unwritten until the player turns it.
-template <const TKlucz<bool> &Klucz, QAction *TGlowna::*Opcja> constexpr TPole opcjaJesliJest()
+bool czytajOpcje(TUstawieniaGlownej &u, const TPlikUstawien &ini, const TPole &p)
 {
-    return {[](TUstawieniaGlownej &u, const TPlikUstawien &ini) {
-                const std::optional<bool> wartosc = CzytajJesliJest(ini, Klucz);
-                if (wartosc)
-                    (u.Okno().*Opcja)->setChecked(*wartosc);
-                return wartosc.has_value();
-            },
-            [](TUstawieniaGlownej &u, TZmianyUstawien &ini) { Pisz(ini, Klucz, (u.Okno().*Opcja)->isChecked()); },
-            Opcja};
+    znacznik(u, p)->setChecked(Czytaj(ini, p.klucz));
+    return true;
+}
+
+bool czytajOpcjeJesliJest(TUstawieniaGlownej &u, const TPlikUstawien &ini, const TPole &p)
+{
+    const std::optional<bool> wartosc = CzytajJesliJest(ini, p.klucz);
+    if (wartosc)
+        znacznik(u, p)->setChecked(*wartosc);
+    return wartosc.has_value();
+}
+
+void piszOpcje(TUstawieniaGlownej &u, TZmianyUstawien &ini, const TPole &p)
+{
+    Pisz(ini, p.klucz, znacznik(u, p)->isChecked());
+}
+
+// A check mark of the menu, by its object name, that shows a key.
+constexpr TPole opcja(const char *nazwa, TKlucz<bool> klucz)
+{
+    return {czytajOpcje, piszOpcje, nazwa, klucz};
+}
+
+// One absent from files that never had it: then it is off and stays unwritten until
+// the player turns it.
+constexpr TPole opcjaJesliJest(const char *nazwa, TKlucz<bool> klucz)
+{
+    return {czytajOpcjeJesliJest, piszOpcje, nazwa, klucz};
 }
 
 // A path kept in the window. A path set this run is written though never read; one
@@ -88,18 +114,21 @@ template <const TKlucz<bool> &Klucz, QAction *TGlowna::*Opcja> constexpr TPole o
 template <const TKlucz<const char *> &Klucz, QString TGlowna::*Sciezka>
 constexpr TPole sciezka(void (*zastosuj)(TUstawieniaGlownej &u) = nullptr)
 {
-    return {[](TUstawieniaGlownej &u, const TPlikUstawien &ini) {
+    return {[](TUstawieniaGlownej &u, const TPlikUstawien &ini, const TPole &) {
                 u.Okno().*Sciezka = Czytaj(ini, Klucz);
                 return true;
             },
-            [](TUstawieniaGlownej &u, TZmianyUstawien &ini) {
+            [](TUstawieniaGlownej &u, TZmianyUstawien &ini, const TPole &) {
                 if (TPlikUstawien::MoznaZapisac(u.Okno().*Sciezka))
                     Pisz(ini, Klucz, u.Okno().*Sciezka);
             },
-            nullptr, zastosuj, [](const TUstawieniaGlownej &u) { return !(u.Okno().*Sciezka).isEmpty(); }};
+            nullptr,
+            {SekcjaUstawien, nullptr, false},
+            zastosuj,
+            [](const TUstawieniaGlownej &u) { return !(u.Okno().*Sciezka).isEmpty(); }};
 }
 
-bool czytajStatystyki(TUstawieniaGlownej &u, const TPlikUstawien &ini)
+bool czytajStatystyki(TUstawieniaGlownej &u, const TPlikUstawien &ini, const TPole &)
 {
     TGlowna &o = u.Okno();
     o.Wszystkie = u.Stan.wszystkie = Czytaj(ini, Wszystkie);
@@ -108,7 +137,7 @@ bool czytajStatystyki(TUstawieniaGlownej &u, const TPlikUstawien &ini)
     return true;
 }
 
-void piszStatystyki(TUstawieniaGlownej &u, TZmianyUstawien &ini)
+void piszStatystyki(TUstawieniaGlownej &u, TZmianyUstawien &ini, const TPole &)
 {
     TGlowna &o = u.Okno();
     auto &z = u.Zamkniecie;
@@ -120,7 +149,7 @@ void piszStatystyki(TUstawieniaGlownej &u, TZmianyUstawien &ini)
     Pisz(ini, Przegrane, z.zapisanePrzegrane);
 }
 
-bool czytajPokazujTlo(TUstawieniaGlownej &u, const TPlikUstawien &ini)
+bool czytajPokazujTlo(TUstawieniaGlownej &u, const TPlikUstawien &ini, const TPole &)
 {
     // Loaded even when hidden, so that showing it later needs no file.
     u.Okno().UstawTlo(u.Okno().PlikTla, Czytaj(ini, PokazujTlo));
@@ -128,7 +157,7 @@ bool czytajPokazujTlo(TUstawieniaGlownej &u, const TPlikUstawien &ini)
 }
 
 // The licence once, at the very first start; nothing for the close to write.
-bool czytajPierwszyRaz(TUstawieniaGlownej &u, const TPlikUstawien &ini)
+bool czytajPierwszyRaz(TUstawieniaGlownej &u, const TPlikUstawien &ini, const TPole &)
 {
     if (Czytaj(ini, PierwszyRaz)) {
         Pomoc::PokazTemat(u.Okno().PlikPomocy, Pomoc::TematLicencji);
@@ -138,7 +167,7 @@ bool czytajPierwszyRaz(TUstawieniaGlownej &u, const TPlikUstawien &ini)
     return false;
 }
 
-bool czytajRekord(TUstawieniaGlownej &u, const TPlikUstawien &ini)
+bool czytajRekord(TUstawieniaGlownej &u, const TPlikUstawien &ini, const TPole &)
 {
     TGlowna &o = u.Okno();
     u.Stan.imie = Czytaj(ini, Imie);
@@ -148,7 +177,7 @@ bool czytajRekord(TUstawieniaGlownej &u, const TPlikUstawien &ini)
     return true;
 }
 
-void piszRekord(TUstawieniaGlownej &u, TZmianyUstawien &ini)
+void piszRekord(TUstawieniaGlownej &u, TZmianyUstawien &ini, const TPole &)
 {
     TGlowna &o = u.Okno();
     auto &z = u.Zamkniecie;
@@ -166,7 +195,7 @@ void piszRekord(TUstawieniaGlownej &u, TZmianyUstawien &ini)
     Pisz(ini, Czas, zakoduj(QString::number(z.czas)));
 }
 
-bool czytajGre(TUstawieniaGlownej &u, const TPlikUstawien &ini)
+bool czytajGre(TUstawieniaGlownej &u, const TPlikUstawien &ini, const TPole &)
 {
     u.Stan.trescGry = ZapamietanaGra::Tresc(ini);
     if (u.Okno().ZapamietajGre->isChecked())
@@ -174,7 +203,7 @@ bool czytajGre(TUstawieniaGlownej &u, const TPlikUstawien &ini)
     return true;
 }
 
-void piszGre(TUstawieniaGlownej &u, TZmianyUstawien &ini)
+void piszGre(TUstawieniaGlownej &u, TZmianyUstawien &ini, const TPole &)
 {
     // A file without the section stays untouched.
     if (!u.Zamkniecie.swoja)
@@ -191,17 +220,16 @@ void piszGre(TUstawieniaGlownej &u, TZmianyUstawien &ini)
 constexpr TPole pola[] = {
     {czytajStatystyki, piszStatystyki},
     sciezka<Skora, &TGlowna::Skora>([](TUstawieniaGlownej &u) { u.Okno().WczytajZestaw(u.Okno().Skora); }),
-    opcja<Dzwieki, &TGlowna::Dzwieki>(),
+    opcja("Dzwieki", {SekcjaUstawien, "Dzwieki", true}),
     sciezka<Tlo, &TGlowna::PlikTla>(),
-    {czytajPokazujTlo,
-     [](TUstawieniaGlownej &u, TZmianyUstawien &ini) { Pisz(ini, PokazujTlo, u.Okno().Tlo->isChecked()); },
-     &TGlowna::Tlo},
-    opcja<PokazujCzas, &TGlowna::PokazujCzas>(),
-    opcja<PokazujGodzine, &TGlowna::PokazujGodzine>(),
-    opcjaJesliJest<TylkoWygrywalne, &TGlowna::TylkoWygrywalne>(),
+    // Read with the picture's path, which it shows or hides.
+    {czytajPokazujTlo, piszOpcje, "Tlo", PokazujTlo},
+    opcja("PokazujCzas", {SekcjaUstawien, "PokazujCzas", true}),
+    opcja("PokazujGodzine", {SekcjaUstawien, "PokazujGodzine", false}),
+    opcjaJesliJest("TylkoWygrywalne", {SekcjaUstawien, "TylkoWygrywalne", false}),
     {czytajPierwszyRaz, nullptr},
     {czytajRekord, piszRekord},
-    opcjaJesliJest<ZapamietajGre, &TGlowna::ZapamietajGre>(),
+    opcjaJesliJest("ZapamietajGre", {SekcjaUstawien, "ZapamietajGre", false}),
     {czytajGre, piszGre},
 };
 
@@ -217,7 +245,7 @@ TUstawieniaGlownej::TUstawieniaGlownej(TGlowna &okno)
 {
     for (const TPole &p : pola)
         if (p.opcja)
-            QObject::connect(okno.*p.opcja, &QAction::toggled, &okno, [this, &p] { Zmieniono(p); });
+            QObject::connect(znacznik(*this, p), &QAction::toggled, &okno, [this, &p] { Zmieniono(p); });
 }
 
 void TUstawieniaGlownej::NowyRekord()
@@ -228,7 +256,7 @@ void TUstawieniaGlownej::NowyRekord()
 std::optional<TZapamietanaGra> TUstawieniaGlownej::Wczytaj(TPlikUstawien &ini)
 {
     for (const TPole &p : pola) {
-        if (p.czytaj(*this, ini) && p.pisz)
+        if (p.czytaj(*this, ini, p) && p.pisz)
             m_zapisywane << &p;
         if (p.zastosuj)
             p.zastosuj(*this);
@@ -288,7 +316,7 @@ bool TUstawieniaGlownej::Zapisz()
         z.zapisanePrzegrane = z.przegrane;
         for (const TPole &p : pola)
             if (p.pisz && (m_zapisywane.contains(&p) || (p.zawsze && p.zawsze(*this))))
-                p.pisz(*this, ini);
+                p.pisz(*this, ini, p);
         tresc = ZapamietanaGra::Tresc(ini);
     });
     Stan.trescGry = tresc;

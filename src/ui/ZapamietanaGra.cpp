@@ -31,16 +31,6 @@ template <typename Plik> ZapamietanaGra::TTresc tresc(const Plik &ini)
 
 namespace ZapamietanaGra {
 
-std::optional<bool> CzytajOpcje(const TPlikUstawien &ini)
-{
-    return CzytajJesliJest(ini, ZapamietajGre);
-}
-
-void PiszOpcje(TZmianyUstawien &ini, bool zapamietuj)
-{
-    Ustawienia::Pisz(ini, ZapamietajGre, zapamietuj);
-}
-
 std::optional<TZapamietanaGra> Czytaj(const TPlikUstawien &ini)
 {
     const auto numer = OdczytajNumer(Ustawienia::Czytaj(ini, NumerGry).toStdString());
