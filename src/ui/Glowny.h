@@ -9,16 +9,12 @@
 #include "platform/Napisy.h"
 #include "ui/Dzwiek.h"
 #include "ui/Plansza.h"
-#include "ui/ZapamietanaGra.h"
 
 #include <QMainWindow>
-#include <QSet>
 #include <QString>
 
 #include <array>
-#include <functional>
 #include <memory>
-#include <optional>
 
 class QAction;
 class QMenu;
