@@ -11,20 +11,10 @@ FUZZ_MAX_LEN ?= 8192
 FUZZ_TARGETS ?= fuzz_plik_ustawien fuzz_odkoduj
 FUZZ_BUILD ?= build-fuzz
 FUZZ_OUT ?= fuzz-out
-FUZZ_PACKAGES = clang libclang-rt-14-dev cmake ninja-build qt6-base-dev
 
 .PHONY: fuzz
 fuzz:
-	@missing=""; \
-	for p in $(FUZZ_PACKAGES); do \
-	  dpkg -s $$p 2>/dev/null | grep -q '^Status: install ok installed' || missing="$$missing $$p"; \
-	done; \
-	if [ -n "$$missing" ]; then \
-	  echo "fuzz: installing$$missing"; \
-	  if [ "$$(id -u)" -eq 0 ]; then as_root=""; else as_root="sudo"; fi; \
-	  $$as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q && \
-	  $$as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $$missing; \
-	fi
+	scripts/install-deps
 	cmake -S fuzz -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++
 	cmake --build $(FUZZ_BUILD) -j2
 	@for t in $(FUZZ_TARGETS); do \
@@ -49,13 +39,7 @@ SHOTS_OUT ?= shots/zrzuty
 
 .PHONY: screenshots
 screenshots:
-	scripts/install-deps
-	@dpkg -s imagemagick 2>/dev/null | grep -q '^Status: install ok installed' || { \
-	  echo "screenshots: installing imagemagick"; \
-	  if [ "$$(id -u)" -eq 0 ]; then as_root=""; else as_root="sudo"; fi; \
-	  $$as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q && \
-	  $$as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends imagemagick; \
-	}
+	scripts/install-deps imagemagick
 	tools/zrzuty.sh $(SHOTS_BUILD) $(SHOTS_OUT)
 
 # make bench   builds the game and bench/ in a Release tree of their own (BENCH_BUILD) and
@@ -73,13 +57,7 @@ BENCH_ROUNDS ?= 2000
 
 .PHONY: bench
 bench:
-	scripts/install-deps
-	@dpkg -s libxcb-damage0-dev 2>/dev/null | grep -q '^Status: install ok installed' || { \
-	  echo "bench: installing libxcb-damage0-dev"; \
-	  if [ "$$(id -u)" -eq 0 ]; then as_root=""; else as_root="sudo"; fi; \
-	  $$as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q && \
-	  $$as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends libxcb-damage0-dev; \
-	}
+	scripts/install-deps libxcb-damage0-dev
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEBRULKA_BENCH=ON
 	cmake --build $(BENCH_BUILD) -j2 --target zebrulka zebrulka_data bench_minimalne_okno bench_plansza bench_start bench_rozwiazywacz bench_zamkniecie
 	@echo "bench: $$(nproc) cores, load average $$(cut -d' ' -f1-3 /proc/loadavg)"

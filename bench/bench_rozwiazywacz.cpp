@@ -12,7 +12,7 @@
 // Plain C++: the solver needs nothing of Qt.
 #include "Statystyka.h"
 
-#include "game/Piramida.h"
+#include "model/Piramida.h"
 #include "model/Rozwiazywacz.h"
 
 #include <chrono>

@@ -1,6 +1,6 @@
 // Any text given to Odkoduj, and what start-up makes of the result for the best time:
 // the bytes as text, then the strict conversion.
-#include "platform/Blad.h"
+#include "rdzen/Blad.h"
 #include "storage/Kodowanie.h"
 #include "storage/Konwersja.h"
 #include "storage/Rekord.h"

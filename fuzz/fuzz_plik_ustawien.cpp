@@ -2,7 +2,7 @@
 // nothing crashes or hangs; a refused write leaves the file as it was; a written value
 // reads back; other keys read as before; the other lines of the file are all kept, and a
 // leading byte order mark with them; writing the same value twice gives the same file.
-#include "platform/Blad.h"
+#include "rdzen/Blad.h"
 #include "storage/PlikUstawien.h"
 
 #include <QDir>

@@ -8,9 +8,9 @@
 
 #include <functional>
 
-// A domino stone: the control that draws it from two picture lists, and the
-// game's record of one stone. It holds no rules; the main window's handlers,
-// bound to its events, decide everything.
+// A domino stone: the control that draws it from two picture lists. It holds no
+// rules and no state of the game: the main window shows the model's stone on it,
+// and its events go to the window's handlers.
 class TKamien : public QWidget, public TZdarzeniaMyszy
 {
     Q_OBJECT
@@ -22,7 +22,9 @@ public:
     explicit TKamien(QWidget *wlasciciel = nullptr);
 
     // Links are plain references: a stone owns none of them. A stone or list that
-    // is destroyed drops out of every link by itself.
+    // is destroyed drops out of every link by itself. The neighbour links are the
+    // stone's own published links, set as the window lays the pyramid out; the rules
+    // never read them, they take neighbours from the model's pyramid.
     TKamien *DolnyLewy() const { return m_dolnyLewy; }
     TKamien *DolnyPrawy() const { return m_dolnyPrawy; }
     TKamien *GornyLewy() const { return m_gornyLewy; }

@@ -13,7 +13,7 @@ TUklad UkladRozdania(std::uint32_t numer)
 
 TGra::TGra()
 {
-    for (int n = 1; n <= Piramida::LiczbaKamieni; ++n)
+    for (int n = 1; n <= Piramida::IleKamieni; ++n)
         m_pozycja[n] = {Piramida::PoczatkoweWartosci[n - 1].gora, Piramida::PoczatkoweWartosci[n - 1].dol, false, true};
     m_rozdanie = m_pozycja;
 }

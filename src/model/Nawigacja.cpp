@@ -1,6 +1,6 @@
 #include "model/Nawigacja.h"
 
-#include "game/Piramida.h"
+#include "model/Piramida.h"
 
 #include <cstdlib>
 
@@ -10,7 +10,7 @@ namespace {
 
 int srodekX(int n)
 {
-    return Piramida::Polozenie(n).x;
+    return Piramida::Kolumna(n);
 }
 
 // The stone of the row nearest in x to `x`, the left one on a tie; 0 when the row is empty.
@@ -29,7 +29,7 @@ int najblizszyWRzedzie(const TPozycja &p, int rzad, int x)
 
 int Przesun(const TPozycja &p, int n, TKierunek kierunek)
 {
-    if (n < 1 || n > Piramida::LiczbaKamieni)
+    if (n < 1 || n > Piramida::IleKamieni)
         return n;
     const Piramida::Miejsce m = Piramida::MiejsceKamienia(n);
     switch (kierunek) {
@@ -54,12 +54,12 @@ int Przesun(const TPozycja &p, int n, TKierunek kierunek)
                 return w;
         return n;
     case TKierunek::Pierwszy:
-        for (int k = 1; k <= Piramida::LiczbaKamieni; ++k)
+        for (int k = 1; k <= Piramida::IleKamieni; ++k)
             if (p[k].obecny)
                 return k;
         return n;
     case TKierunek::Ostatni:
-        for (int k = Piramida::LiczbaKamieni; k >= 1; --k)
+        for (int k = Piramida::IleKamieni; k >= 1; --k)
             if (p[k].obecny)
                 return k;
         return n;
@@ -69,17 +69,16 @@ int Przesun(const TPozycja &p, int n, TKierunek kierunek)
 
 int Najblizszy(const TPozycja &p, int n)
 {
-    if (n >= 1 && n <= Piramida::LiczbaKamieni && p[n].obecny)
+    if (n >= 1 && n <= Piramida::IleKamieni && p[n].obecny)
         return n;
-    const Piramida::Punkt od = Piramida::Polozenie(n >= 1 && n <= Piramida::LiczbaKamieni ? n : 1);
+    const int od = n >= 1 && n <= Piramida::IleKamieni ? n : 1;
     int wybrany = 0;
     long najmniej = 0;
-    for (int k = 1; k <= Piramida::LiczbaKamieni; ++k) {
+    for (int k = 1; k <= Piramida::IleKamieni; ++k) {
         if (!p[k].obecny)
             continue;
-        const Piramida::Punkt tu = Piramida::Polozenie(k);
-        const long dx = tu.x - od.x;
-        const long dy = tu.y - od.y;
+        const long dx = Piramida::KrokKolumny * (Piramida::Kolumna(k) - Piramida::Kolumna(od));
+        const long dy = Piramida::KrokRzedu * (Piramida::MiejsceKamienia(k).rzad - Piramida::MiejsceKamienia(od).rzad);
         const long odleglosc = dx * dx + dy * dy;
         if (!wybrany || odleglosc < najmniej) {
             wybrany = k;

@@ -6,12 +6,12 @@ int LosujKamien(std::mt19937 &los)
 {
     constexpr std::uint64_t zakres = std::uint64_t(std::mt19937::max()) + 1;
     // The last few values that would favour the low numbers are drawn again.
-    constexpr std::uint64_t granica = zakres - zakres % Piramida::LiczbaKamieni;
+    constexpr std::uint64_t granica = zakres - zakres % Piramida::IleKamieni;
     std::uint64_t x;
     do
         x = los();
     while (x >= granica);
-    return int(x % Piramida::LiczbaKamieni) + 1;
+    return int(x % Piramida::IleKamieni) + 1;
 }
 
 TUklad Potasuj(std::mt19937 &los, TUklad pary)
@@ -27,7 +27,7 @@ TUklad Potasuj(std::mt19937 &los, TUklad pary)
 TPozycja TPozycja::PoRozdaniu(const TUklad &pary)
 {
     TPozycja p;
-    for (int n = 1; n <= Piramida::LiczbaKamieni; ++n)
+    for (int n = 1; n <= Piramida::IleKamieni; ++n)
         p[n] = {pary[n - 1].gora, pary[n - 1].dol, false, true};
     for (int n : Piramida::OdkrytePoRozdaniu)
         p[n].odkryty = true;
@@ -37,7 +37,7 @@ TPozycja TPozycja::PoRozdaniu(const TUklad &pary)
 TUklad TPozycja::Uklad() const
 {
     TUklad pary;
-    for (int n = 1; n <= Piramida::LiczbaKamieni; ++n)
+    for (int n = 1; n <= Piramida::IleKamieni; ++n)
         pary[n - 1] = {(*this)[n].gora, (*this)[n].dol};
     return pary;
 }

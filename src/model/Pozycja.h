@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Piramida.h"
+#include "model/Piramida.h"
 
 #include <array>
 #include <cstdint>
@@ -8,7 +8,7 @@
 
 // The numbers the 28 places hold, stone n at index n - 1, each pair with the
 // orientation it keeps for the whole run.
-using TUklad = std::array<Piramida::Para, Piramida::LiczbaKamieni>;
+using TUklad = std::array<Piramida::Para, Piramida::IleKamieni>;
 
 // A stone's number from 1 to 28, uniform, from the generator's raw 32-bit output.
 // The standard fixes std::mt19937 but not its distributions: drawn here, the same
@@ -33,7 +33,7 @@ struct TStanKamienia {
 
 // The board: stone n (1 to 28) at index n - 1; the links come from the pyramid.
 struct TPozycja {
-    std::array<TStanKamienia, Piramida::LiczbaKamieni> kamienie{};
+    std::array<TStanKamienia, Piramida::IleKamieni> kamienie{};
 
     TStanKamienia &operator[](int n) { return kamienie[n - 1]; }
     const TStanKamienia &operator[](int n) const { return kamienie[n - 1]; }

@@ -4,7 +4,7 @@ namespace {
 
 bool JestKamieniem(int n)
 {
-    return n >= 1 && n <= Piramida::LiczbaKamieni;
+    return n >= 1 && n <= Piramida::IleKamieni;
 }
 
 } // namespace

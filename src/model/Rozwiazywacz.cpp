@@ -7,7 +7,7 @@
 
 namespace {
 
-using Piramida::LiczbaKamieni;
+using Piramida::IleKamieni;
 
 using Reguly::SumaPary;
 
@@ -28,7 +28,7 @@ constexpr std::uint32_t Bit(int n)
     return std::uint32_t(1) << (n - 1);
 }
 
-constexpr std::uint32_t Wszystkie = (std::uint32_t(1) << LiczbaKamieni) - 1;
+constexpr std::uint32_t Wszystkie = (std::uint32_t(1) << IleKamieni) - 1;
 
 // A set no search reaches: the stones use the low 28 bits only.
 constexpr std::uint32_t Nigdy = std::uint32_t(1) << 31;
@@ -38,12 +38,12 @@ constexpr std::uint32_t Nigdy = std::uint32_t(1) << 31;
 // smallest sets (the rule only ever frees more as more is gone). A stone without
 // neighbours on a side is free from the start: its mask is empty. Two masks
 // suffice for a rule of two sides; unused ones can never be met.
-using Zwalniajace = std::array<std::array<std::uint32_t, 2>, LiczbaKamieni>;
+using Zwalniajace = std::array<std::array<std::uint32_t, 2>, IleKamieni>;
 
 constexpr Zwalniajace PoliczZwalniajace()
 {
     Zwalniajace z{};
-    for (int n = 1; n <= LiczbaKamieni; ++n) {
+    for (int n = 1; n <= IleKamieni; ++n) {
         const Piramida::Sasiedzi s = Piramida::SasiedziKamienia(n);
         std::array<std::uint32_t, 4> bity{};
         int ile = 0;
@@ -110,7 +110,7 @@ TRozwiazanie TRozwiazywacz::Rozwiaz(const TPozycja &pozycja)
     // removal takes one of each (or two of six), so an uneven count never clears.
     std::array<int, SumaPary + 1> bilans{};
     bool doRzeczy = true;
-    for (int n = 1; n <= LiczbaKamieni; ++n) {
+    for (int n = 1; n <= IleKamieni; ++n) {
         const TStanKamienia &k = pozycja[n];
         m_suma[n - 1] = k.gora + k.dol;
         if (!k.obecny) {
@@ -158,11 +158,30 @@ TRozwiazanie TRozwiazywacz::Rozwiaz(const TPozycja &pozycja)
 std::uint32_t TRozwiazywacz::odkryte(std::uint32_t usuniete) const
 {
     std::uint32_t wynik = m_odkrytePoczatkowo;
-    for (int i = 0; i < LiczbaKamieni; ++i) {
+    for (int i = 0; i < IleKamieni; ++i) {
         if (!(ZwalniajaceKamienie[i][0] & ~usuniete) || !(ZwalniajaceKamienie[i][1] & ~usuniete))
             wynik |= std::uint32_t(1) << i;
     }
     return wynik & ~usuniete;
+}
+
+// A class of sums taken off whole, as pairs: each of one side with one of the other,
+// or, for sums of six, two of the one side at a time.
+void TRozwiazywacz::zapiszKlase(std::uint32_t jedne, std::uint32_t drugie)
+{
+    while (jedne) {
+        const std::uint32_t a = jedne & -jedne;
+        jedne &= jedne - 1;
+        std::uint32_t b;
+        if (drugie) {
+            b = drugie & -drugie;
+            drugie &= drugie - 1;
+        } else {
+            b = jedne & -jedne;
+            jedne &= jedne - 1;
+        }
+        m_pary.emplace_back(Numer(a), Numer(b));
+    }
 }
 
 bool TRozwiazywacz::szukaj(std::uint32_t usuniete)
@@ -188,23 +207,11 @@ bool TRozwiazywacz::szukaj(std::uint32_t usuniete)
         const std::uint32_t klasa = wSumie[s] | wSumie[SumaPary - s];
         if (!klasa || (klasa & ~naWierzchu))
             continue;
-        std::uint32_t jedne = wSumie[s];
-        std::uint32_t drugie = 2 * s == SumaPary ? 0 : wSumie[SumaPary - s];
+        const std::uint32_t jedne = wSumie[s];
+        const std::uint32_t drugie = 2 * s == SumaPary ? 0 : wSumie[SumaPary - s];
         const std::size_t przed = m_pary.size();
         if (szukaj(usuniete | klasa)) {
-            while (jedne) {
-                const std::uint32_t a = jedne & -jedne;
-                jedne &= jedne - 1;
-                std::uint32_t b;
-                if (drugie) {
-                    b = drugie & -drugie;
-                    drugie &= drugie - 1;
-                } else {
-                    b = jedne & -jedne;
-                    jedne &= jedne - 1;
-                }
-                m_pary.emplace_back(Numer(a), Numer(b));
-            }
+            zapiszKlase(jedne, drugie);
             return true;
         }
         m_pary.resize(przed);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Piramida.h"
+#include "model/Piramida.h"
 #include "model/Pozycja.h"
 #include "model/Ruch.h"
 
@@ -36,11 +36,12 @@ public:
 
 private:
     bool szukaj(std::uint32_t usuniete);
+    void zapiszKlase(std::uint32_t jedne, std::uint32_t drugie);
     std::uint32_t odkryte(std::uint32_t usuniete) const;
     bool przegrana(std::uint32_t usuniete) const;
     void zapiszPrzegrana(std::uint32_t usuniete);
 
-    std::array<int, Piramida::LiczbaKamieni> m_suma{};
+    std::array<int, Piramida::IleKamieni> m_suma{};
     std::uint32_t m_odkrytePoczatkowo = 0;
     std::uint64_t m_przeszukane = 0;
     // The pairs of the winning line, last first, as the search returns.

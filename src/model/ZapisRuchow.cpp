@@ -1,6 +1,6 @@
 #include "model/ZapisRuchow.h"
 
-#include "game/Piramida.h"
+#include "model/Piramida.h"
 
 #include <charconv>
 
@@ -21,7 +21,7 @@ template <typename T> std::optional<T> liczba(std::string_view tekst)
 std::optional<int> kamien(std::string_view tekst)
 {
     const auto n = liczba<int>(tekst);
-    return n && *n >= 1 && *n <= Piramida::LiczbaKamieni ? n : std::nullopt;
+    return n && *n >= 1 && *n <= Piramida::IleKamieni ? n : std::nullopt;
 }
 
 } // namespace

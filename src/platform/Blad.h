@@ -1,31 +1,13 @@
 #pragma once
 
-#include <QByteArray>
+#include "rdzen/Blad.h"
+
 #include <QString>
 
-#include <exception>
 #include <functional>
 #include <utility>
 
 class QWidget;
-
-// The one error the game raises: a failed file operation, a conversion that
-// refuses its text, a refused write. Its message is what the error box shows.
-class Blad : public std::exception
-{
-public:
-    explicit Blad(QString komunikat)
-        : m_komunikat(std::move(komunikat))
-        , m_utf8(m_komunikat.toUtf8())
-    {
-    }
-    const QString &komunikat() const noexcept { return m_komunikat; }
-    const char *what() const noexcept override { return m_utf8.constData(); }
-
-private:
-    QString m_komunikat;
-    QByteArray m_utf8;
-};
 
 // Shows an error in the critical message box titled "Zebrulka".
 void PokazBlad(const QString &komunikat);

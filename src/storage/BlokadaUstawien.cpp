@@ -1,15 +1,13 @@
 #include "storage/BlokadaUstawien.h"
 
-#include "platform/Blad.h"
 #include "platform/Jezyk.h"
 #include "platform/PrzyczynaBledu.h"
+#include "rdzen/Blad.h"
 
-#include <QCursor>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QThread>
 
 #include <cerrno>
@@ -51,21 +49,27 @@ void usunPorzucona(const QString &sciezka)
         ::unlink(nazwa.constData());
 }
 
-// The busy cursor, only while this run waits for another copy.
+TBlokadaUstawien::TOczekiwanie &oczekiwanie()
+{
+    static TBlokadaUstawien::TOczekiwanie pokaz = nullptr;
+    return pokaz;
+}
+
+// What the player is shown, only while this run waits for another copy.
 class TZajety
 {
 public:
     void wlacz()
     {
-        if (m_wlaczony || !qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        if (m_wlaczony || !oczekiwanie())
             return;
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        oczekiwanie()(true);
         m_wlaczony = true;
     }
     ~TZajety()
     {
         if (m_wlaczony)
-            QGuiApplication::restoreOverrideCursor();
+            oczekiwanie()(false);
     }
 
 private:
@@ -84,6 +88,11 @@ namespace {
 void OdmowaZapisu(const QString &sciezka, int kod)
 {
     odmowa(sciezka, kod == NieZwyklyPlik ? Tekst(nieZwyklyPlik) : PrzyczynaBledu(kod ? kod : EIO));
+}
+
+void TBlokadaUstawien::UstawOczekiwanie(TOczekiwanie pokaz)
+{
+    oczekiwanie() = pokaz;
 }
 
 TBlokadaUstawien::TBlokadaUstawien(const QString &sciezkaBlokady, const QString &plikUstawien)

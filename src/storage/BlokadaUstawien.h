@@ -19,6 +19,11 @@ public:
     // naming the lock when it is no regular file, else naming plikUstawien.
     TBlokadaUstawien(const QString &sciezkaBlokady, const QString &plikUstawien);
 
+    // What the game shows while it waits for another copy (the window: a busy cursor),
+    // told true as the wait begins and false as it ends; nothing when unset.
+    using TOczekiwanie = void (*)(bool czeka);
+    static void UstawOczekiwanie(TOczekiwanie pokaz);
+
     TBlokadaUstawien(const TBlokadaUstawien &) = delete;
     TBlokadaUstawien &operator=(const TBlokadaUstawien &) = delete;
 

@@ -1,6 +1,6 @@
 #include "storage/Konwersja.h"
 
-#include "platform/Blad.h"
+#include "rdzen/Blad.h"
 
 namespace {
 int wartoscCyfryHex(QChar c)

@@ -1,6 +1,6 @@
 #include "storage/PlikUstawien.h"
 
-#include "platform/Blad.h"
+#include "rdzen/Blad.h"
 #include "storage/BlokadaUstawien.h"
 #include "storage/Kodowanie.h"
 #include "storage/Konwersja.h"

@@ -8,8 +8,10 @@
 
 #include <optional>
 
-// Every section and key of Zebrulka.ini, each declared once with its type and default;
-// the game reads and writes them only through these. A new key is one more line below.
+// The sections of Zebrulka.ini and the way a key is declared, once, with its section,
+// type and default; the game reads and writes keys only through these. The main
+// window's keys are declared where they are bound (ui/UstawieniaGlownej.cpp); the
+// shared ones below.
 namespace Ustawienia {
 
 struct TSekcja {
@@ -30,29 +32,10 @@ inline constexpr TSekcja SekcjaStatystyk{"Statystyki"};
 inline constexpr TSekcja SekcjaUstawien{"Ustawienia"};
 inline constexpr TSekcja SekcjaRekordu{"Rekord"};
 
-inline constexpr TKlucz<qint32> Wszystkie{SekcjaStatystyk, "Wszystkie", 0};
-inline constexpr TKlucz<qint32> Wygrane{SekcjaStatystyk, "Wygrane", 0};
-inline constexpr TKlucz<qint32> Przegrane{SekcjaStatystyk, "Przegrane", 0};
-
-inline constexpr TKlucz<const char *> Skora{SekcjaUstawien, "Skora", ""};
-inline constexpr TKlucz<bool> Dzwieki{SekcjaUstawien, "Dzwieki", true};
-inline constexpr TKlucz<const char *> Tlo{SekcjaUstawien, "Tlo", ""};
-inline constexpr TKlucz<bool> PokazujTlo{SekcjaUstawien, "PokazujTlo", true};
-inline constexpr TKlucz<bool> PokazujCzas{SekcjaUstawien, "PokazujCzas", true};
-inline constexpr TKlucz<bool> PokazujGodzine{SekcjaUstawien, "PokazujGodzine", false};
-// Written only once a file has it: files that never had it stay as they were.
-inline constexpr TKlucz<bool> TylkoWygrywalne{SekcjaUstawien, "TylkoWygrywalne", false};
-inline constexpr TKlucz<bool> PierwszyRaz{SekcjaUstawien, "PierwszyRaz", true};
-// Written only once a file has it, as TylkoWygrywalne.
-inline constexpr TKlucz<bool> ZapamietajGre{SekcjaUstawien, "ZapamietajGre", false};
 // The stone-set dialog's own.
 inline constexpr TKlucz<bool> LadujTlo{SekcjaUstawien, "LadujTlo", true};
 
-// Scrambled texts: an empty one counts as none.
-inline constexpr TKlucz<const char *> Imie{SekcjaRekordu, "Imie", ""};
-inline constexpr TKlucz<const char *> Czas{SekcjaRekordu, "Czas", ""};
-
-// A game kept across a close, there only while ZapamietajGre is on: the deal's
+// A game kept across a close, there only while the option "ZapamietajGre" is on: the deal's
 // number, the moves (as the model writes them), the seconds and whether it was
 // helped. Read as written, nothing looser: "Numer", "Ruchy" and "Wspomagana" as
 // texts, "Sekundy" -1 when it is no number.

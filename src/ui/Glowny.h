@@ -2,22 +2,19 @@
 
 #include "appearance/Skorowy.h"
 #include "game/Kamien.h"
-#include "game/Piramida.h"
 #include "model/Gra.h"
+#include "model/Piramida.h"
 #include "model/Rozwiazywacz.h"
+#include "model/Wynik.h"
 #include "platform/Napisy.h"
 #include "ui/Dzwiek.h"
 #include "ui/Plansza.h"
-#include "ui/ZapamietanaGra.h"
 
 #include <QMainWindow>
-#include <QSet>
 #include <QString>
 
 #include <array>
-#include <functional>
 #include <memory>
-#include <optional>
 
 class QAction;
 class QMenu;
@@ -31,6 +28,7 @@ class TZmianyUstawien;
 class TPasekStanu;
 class TSkrotGlobalny;
 class TStatystyczna;
+class TUstawieniaGlownej;
 class TZwycieska;
 class TRekordowa;
 class TInformacyjna;
@@ -42,6 +40,9 @@ class TGlowna : public QMainWindow, public TOdbiorcaZestawu
 {
     Q_OBJECT
 
+    // Declared first: the score's public names below refer to it.
+    TWynik m_wynik;
+
 public:
     explicit TGlowna(QWidget *wlasciciel = nullptr);
     ~TGlowna() override;
@@ -52,7 +53,8 @@ public:
     static constexpr int WysokoscPaska = 19;
     static constexpr int IdentyfikatorSkrotu = 58367;
 
-    // Components, in the order they are created and drawn.
+    // Components, in the order they are created and drawn; the menu's items from
+    // the table of MenuGlowne.cpp.
     TPlansza *Plansza = nullptr;
     TLumoTiledBitmap *PowieloneTlo = nullptr;
     TPasekStanu *Stan = nullptr;
@@ -60,12 +62,9 @@ public:
     TListaObrazkow *Dolne = nullptr;
     QMenu *Gra1 = nullptr;
     QAction *Nowa1 = nullptr;
-    QAction *N3 = nullptr;
     QAction *Ukryj1 = nullptr;
     QAction *Zakoncz = nullptr;
-    QAction *N5 = nullptr;
     QAction *Podpowiedz1 = nullptr;
-    QAction *N7 = nullptr;
     QAction *Cofnij1 = nullptr;
     QAction *Ponow1 = nullptr;
     QAction *OdNowa1 = nullptr;
@@ -74,17 +73,13 @@ public:
     QAction *Dzwieki = nullptr;
     QAction *PokazujCzas = nullptr;
     QAction *PokazujGodzine = nullptr;
-    QAction *N1 = nullptr;
     QAction *Tlo = nullptr;
     QAction *Wybierzto1 = nullptr;
-    QAction *N2 = nullptr;
     QAction *Zestawkamieni1 = nullptr;
-    QAction *N6 = nullptr;
     QAction *TylkoWygrywalne = nullptr;
     QAction *ZapamietajGre = nullptr;
     QMenu *Pomoc1 = nullptr;
     QAction *Statystyki1 = nullptr;
-    QAction *N4 = nullptr;
     QAction *Spistreci1 = nullptr;
     QAction *Informacje1 = nullptr;
     QTimer *MierzenieCzasu = nullptr;
@@ -96,7 +91,17 @@ public:
     // The number of a stone of this board, 0 for anything else.
     int NumerKamienia(const QObject *o) const;
 
-    // The stone handlers, shared by all 28 stones.
+    // The moves by stone number, as the mouse and the keyboard both make them, each
+    // with its cue. Odwroc turns stone n; Podnies tells whether stone n may be lifted
+    // and gives the lift's cue; MoznaPolozyc is the accept test of a drop of a on b;
+    // Poloz removes the pair, then looks for a win; Odloz is a lift that ends nowhere.
+    bool Odwroc(int n);
+    bool Podnies(int n);
+    bool MoznaPolozyc(int a, int b) const;
+    bool Poloz(int a, int b);
+    void Odloz();
+
+    // The stone handlers, shared by all 28 stones: the mouse's way to the moves above.
     void Kamien1Click(QObject *Sender);
     void Kamien1MouseDown(QObject *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
     void Kamien1DragOver(QObject *Sender, QObject *Source, int X, int Y, TStanPrzeciagania State, bool &Accept);
@@ -164,15 +169,16 @@ public:
     // The clock text of the present moment.
     QString TekstZegara() const;
 
-    // The game state; the dialogs read and write it directly.
+    // The score as the model keeps it, under the names the dialogs read.
+    const TWynik &Wynik() const { return m_wynik; }
+    qint32 &Wygrane = m_wynik.Wygrane;
+    qint32 &Przegrane = m_wynik.Przegrane;
+    qint32 &Wszystkie = m_wynik.Wszystkie;
+    qint32 &RekordCzas = m_wynik.RekordCzas;
+    qint32 &Sekundy = m_wynik.Sekundy;
+    bool &GraZakonczona = m_wynik.GraZakonczona;
+    // The stones left, as the status bar shows them.
     qint32 LiczbaKamieni = 0;
-    qint32 Wygrane = 0;
-    qint32 Przegrane = 0;
-    qint32 Wszystkie = 0;
-    qint32 RekordCzas = 0;
-    qint32 Sekundy = 0;
-    // True until the first deal: a game that was never dealt is never booked as lost.
-    bool GraZakonczona = true;
     QString Skora;
     QString KatalogDzwiekow;
     QString PlikTla;
@@ -196,15 +202,21 @@ public:
 
     TSkrotGlobalny *Skrot = nullptr;
 
+signals:
+    // What happened on the board, for what shows it or follows it: a stone turned, a
+    // pair taken off, or the position laid out anew (a deal, undo, redo, the deal from
+    // the start, a kept game resumed).
+    void Odwrocono(int n);
+    void ZdjetoPare(int a, int b);
+    void PozycjaZmieniona();
+
 protected:
     void closeEvent(QCloseEvent *zdarzenie) override;
     void changeEvent(QEvent *zdarzenie) override;
     void showEvent(QShowEvent *zdarzenie) override;
 
 private:
-    // The keyboard plays through the same handlers and cues as the mouse.
-    friend class TPlansza;
-
+    void utworzPlansze();
     void utworzMenu();
     void utworzKamienie();
     void zagraj(int dzwiek);
@@ -223,12 +235,6 @@ private:
     // Before a command replaces the position: a stone lifted by the keyboard is put
     // back, as a drag that ends without a drop, and the hint goes.
     void opuscPozycje();
-    // The kept game and its option: read once at start-up, written once at shut-down.
-    void wczytajZapamietanaGre(const TPlikUstawien &ini);
-    // swoja: the section is still as this run saw it, so this run may replace it.
-    void zapiszZapamietanaGre(TZmianyUstawien &ini, bool swoja, bool zachowaj);
-    bool zachowajGre() const;
-    bool wezZapamietanaGre(TPlikUstawien &ini);
 
     TFormatCzasu *m_formatCzasu = nullptr;
     // Hiding fell back to minimising: restoring the window brings the game back.
@@ -236,38 +242,11 @@ private:
     bool m_wysrodkowany = false;
 
     TGra m_gra;
-    std::array<TKamien *, Piramida::LiczbaKamieni> m_kamienie{};
+    std::array<TKamien *, Piramida::IleKamieni> m_kamienie{};
     std::unique_ptr<TRozwiazywacz> m_rozwiazywacz;
     QList<QWidget *> m_znaczniki;
     QTimer *m_gasnieZnacznikow = nullptr;
-    bool m_zapiszTylkoWygrywalne = false;
-    bool m_zapiszZapamietajGre = false;
-    std::optional<TZapamietanaGra> m_zapamietana;
-    // The last close kept this run's game: from then on the file has it, and a copy
-    // that resumes it from there books it, not this run.
-    bool m_graOddana = false;
+    std::unique_ptr<TUstawieniaGlownej> m_ustawienia;
     // A close refused its write once: the next one ends the run whatever its write does.
     bool m_zamkniecieOdrzucone = false;
-
-    // Which stored values this run has read (or the player has set since): only
-    // those are written back at shut-down.
-    struct {
-        bool statystyki = false;
-        // The counters as the file held them: what this run adds is the difference.
-        qint32 wszystkie = 0;
-        qint32 wygrane = 0;
-        qint32 przegrane = 0;
-        // The best-time entries as the file held them, still scrambled.
-        QString imie;
-        QString czas;
-        bool skora = false;
-        bool tlo = false;
-        bool rekord = false;
-        // The kept game's section as this run last saw it: read at the start, or
-        // written by this run's close. Another copy's since is not this run's to touch,
-        // nor is any while the start stopped before its game.
-        bool gra = false;
-        ZapamietanaGra::TTresc trescGry;
-        QSet<const QAction *> opcje;
-    } m_wczytane;
 };

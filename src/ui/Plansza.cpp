@@ -7,7 +7,6 @@
 #include "platform/Blad.h"
 #include "platform/Jezyk.h"
 #include "ui/Dostepnosc.h"
-#include "ui/Dzwiek.h"
 #include "ui/Glowny.h"
 
 #include <QAccessible>
@@ -140,7 +139,7 @@ void TPlansza::Odloz()
     pokazRamke();
     ZglosUniesienie(kamien(n));
     m_ogloszenia->Oglos(Tekst(odlozenie).arg(samoLiczby(m_glowna->Pozycja()[n])));
-    m_glowna->Kamien1EndDrag(kamien(n), nullptr, 0, 0);
+    m_glowna->Odloz();
 }
 
 void TPlansza::Podpowiedz(const QList<int> &numery)
@@ -167,7 +166,7 @@ void TPlansza::podnies(int n)
     pokazRamke();
     ZglosUniesienie(kamien(n));
     m_ogloszenia->Oglos(Tekst(podniesienie).arg(samoLiczby(m_glowna->Pozycja()[n])));
-    m_glowna->zagraj(dzDrag);
+    m_glowna->Podnies(n);
 }
 
 void TPlansza::dzialaj(int n)
@@ -179,7 +178,7 @@ void TPlansza::dzialaj(int n)
             podnies(n);
         } else if (p[n].obecny) {
             const bool zakryty = !p[n].odkryty;
-            m_glowna->Kamien1Click(kamien(n));
+            m_glowna->Odwroc(n);
             if (zakryty)
                 m_ogloszenia->Oglos(p[n].odkryty ? Tekst(odwrocony).arg(samoLiczby(p[n])) : Tekst(jeszczeNieOdwrocisz));
         }
@@ -190,8 +189,7 @@ void TPlansza::dzialaj(int n)
         return;
     }
     // As at a mouse drop: the accept test, the removal with its win check, then the end.
-    bool zgoda = false;
-    m_glowna->Kamien1DragOver(kamien(n), kamien(zrodlo), 0, 0, TStanPrzeciagania::dsDragMove, zgoda);
+    const bool zgoda = m_glowna->MoznaPolozyc(zrodlo, n);
     m_podniesiony = 0;
     filtrujMysz();
     opiszKamienie();
@@ -201,8 +199,9 @@ void TPlansza::dzialaj(int n)
     m_ogloszenia->Oglos(zgoda ? Tekst(paraZdjeta).arg(samoLiczby(p[zrodlo]), samoLiczby(p[n])).arg(p.Zostalo() - 2)
                               : Tekst(nieDoPary).arg(samoLiczby(p[zrodlo])));
     if (zgoda)
-        m_glowna->Kamien1DragDrop(kamien(n), kamien(zrodlo), 0, 0);
-    m_glowna->Kamien1EndDrag(kamien(zrodlo), zgoda ? kamien(n) : nullptr, 0, 0);
+        m_glowna->Poloz(zrodlo, n);
+    else
+        m_glowna->Odloz();
 }
 
 void TPlansza::keyPressEvent(QKeyEvent *zdarzenie)
@@ -358,7 +357,7 @@ void TPlansza::opiszKamienie()
     if (accessibleDescription() != Tekst(klawisze))
         setAccessibleDescription(Tekst(klawisze));
     const TPozycja &p = m_glowna->Pozycja();
-    for (int n = 1; n <= Piramida::LiczbaKamieni; ++n) {
+    for (int n = 1; n <= Piramida::IleKamieni; ++n) {
         const TStanKamienia &s = p[n];
         const int rzad = Piramida::MiejsceKamienia(n).rzad;
         QString nazwa;

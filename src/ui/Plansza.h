@@ -28,7 +28,7 @@ private:
 // while the board has the focus once a key is used, the arrows, Home and End to move
 // it, Space or Enter to turn a stone, lift one and lay it on another, Esc to put it
 // back.
-// Every move goes through the main window's stone handlers, as the mouse's do.
+// Every move goes through the main window's moves by stone number, as the mouse's do.
 // It also keeps the stones' names for screen readers up to date.
 class TPlansza : public QWidget
 {

@@ -1,6 +1,6 @@
 #include "ui/ZapamietanaGra.h"
 
-#include "model/Reguly.h"
+#include "model/Wynik.h"
 #include "model/ZapisRuchow.h"
 #include "storage/PlikUstawien.h"
 #include "storage/Ustawienia.h"
@@ -31,16 +31,6 @@ template <typename Plik> ZapamietanaGra::TTresc tresc(const Plik &ini)
 
 namespace ZapamietanaGra {
 
-std::optional<bool> CzytajOpcje(const TPlikUstawien &ini)
-{
-    return CzytajJesliJest(ini, ZapamietajGre);
-}
-
-void PiszOpcje(TZmianyUstawien &ini, bool zapamietuj)
-{
-    Ustawienia::Pisz(ini, ZapamietajGre, zapamietuj);
-}
-
 std::optional<TZapamietanaGra> Czytaj(const TPlikUstawien &ini)
 {
     const auto numer = OdczytajNumer(Ustawienia::Czytaj(ini, NumerGry).toStdString());
@@ -50,7 +40,7 @@ std::optional<TZapamietanaGra> Czytaj(const TPlikUstawien &ini)
     if (!numer || !ruchy || sekundy < 0 || !wspomagana)
         return std::nullopt;
     TZapamietanaGra zapamietana;
-    if (!zapamietana.gra.Odtworz(*numer, *ruchy) || Reguly::Wygrana(zapamietana.gra.Pozycja()))
+    if (!zapamietana.gra.Odtworz(*numer, *ruchy) || TWynik::Wygrana(zapamietana.gra))
         return std::nullopt;
     if (*wspomagana)
         zapamietana.gra.OznaczWspomagana();

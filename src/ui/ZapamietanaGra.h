@@ -20,11 +20,6 @@ struct TZapamietanaGra {
 
 namespace ZapamietanaGra {
 
-// The option "ZapamietajGre" of section "Ustawienia"; nothing while the file has
-// never held it.
-std::optional<bool> CzytajOpcje(const TPlikUstawien &ini);
-void PiszOpcje(TZmianyUstawien &ini, bool zapamietuj);
-
 // The stored game once it parses and replays under the rules into a game still to
 // be won; anything else, quietly, nothing.
 std::optional<TZapamietanaGra> Czytaj(const TPlikUstawien &ini);

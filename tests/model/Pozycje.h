@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Piramida.h"
+#include "model/Piramida.h"
 #include "model/Pozycja.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #include "Pozycje.h"
-#include "game/Piramida.h"
 #include "model/Gra.h"
+#include "model/Piramida.h"
 #include "model/Reguly.h"
 #include "model/Rozwiazywacz.h"
 #include "model/ZapisRuchow.h"

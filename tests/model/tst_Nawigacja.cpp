@@ -1,6 +1,6 @@
 #include "Pozycje.h"
-#include "game/Piramida.h"
 #include "model/Nawigacja.h"
+#include "model/Piramida.h"
 
 #include <QTest>
 
@@ -13,7 +13,7 @@ namespace {
 QList<int> wszystkieOprocz(const QList<int> &zostaja)
 {
     QList<int> w;
-    for (int n = 1; n <= Piramida::LiczbaKamieni; ++n)
+    for (int n = 1; n <= Piramida::IleKamieni; ++n)
         if (!zostaja.contains(n))
             w << n;
     return w;

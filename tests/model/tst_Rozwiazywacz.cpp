@@ -1,5 +1,5 @@
-#include "game/Piramida.h"
 #include "model/Gra.h"
+#include "model/Piramida.h"
 #include "model/Reguly.h"
 #include "model/Rozwiazywacz.h"
 

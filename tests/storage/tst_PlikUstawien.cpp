@@ -1,5 +1,5 @@
-#include "platform/Blad.h"
 #include "platform/Jezyk.h"
+#include "rdzen/Blad.h"
 #include "storage/PlikUstawien.h"
 #include "storage/ZapisAtomowy.h"
 

@@ -1,4 +1,4 @@
-#include "platform/Blad.h"
+#include "rdzen/Blad.h"
 #include "storage/Kodowanie.h"
 #include "storage/Konwersja.h"
 #include "storage/Rekord.h"

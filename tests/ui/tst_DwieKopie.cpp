@@ -7,7 +7,6 @@
 #include "storage/Kodowanie.h"
 #include "storage/PlikUstawien.h"
 #include "storage/Rekord.h"
-#include "storage/Ustawienia.h"
 #include "ui/Glowny.h"
 
 #include <QAction>
@@ -62,10 +61,16 @@ QStringList opcjeKopii(const TKopia &k)
 
 QStringList opcjeWPliku(const TPlikUstawien &plik)
 {
-    using namespace Ustawienia;
-    const auto b = [&](const TKlucz<bool> &k) { return QString::number(Czytaj(plik, k)); };
-    return {Czytaj(plik, Skora), b(Dzwieki),        Czytaj(plik, Tlo), b(PokazujTlo),
-            b(PokazujCzas),      b(PokazujGodzine), b(TylkoWygrywalne)};
+    const QString u = QStringLiteral("Ustawienia");
+    const auto b = [&](const char *k, bool d) { return QString::number(plik.CzytajLogiczna(u, QLatin1String(k), d)); };
+    const auto t = [&](const char *k) { return plik.CzytajTekst(u, QLatin1String(k), QString()); };
+    return {t("Skora"),
+            b("Dzwieki", true),
+            t("Tlo"),
+            b("PokazujTlo", true),
+            b("PokazujCzas", true),
+            b("PokazujGodzine", false),
+            b("TylkoWygrywalne", false)};
 }
 
 // The child: one copy of the game on the folder it is given, closed when the parent
@@ -191,13 +196,16 @@ private slots:
 
             // Each copy's start deal and its new ones are games; A won one, B lost every
             // one, its unfinished last included.
-            using namespace Ustawienia;
             const TPlikUstawien plik(ini);
-            QCOMPARE(Czytaj(plik, Wszystkie), 10 + (1 + A.noweRozdania) + (1 + B.noweRozdania));
-            QCOMPARE(Czytaj(plik, Wygrane), 4 + 1);
-            QCOMPARE(Czytaj(plik, Przegrane), 6 + A.noweRozdania + (1 + B.noweRozdania));
-            QCOMPARE(Odkoduj(KluczRekordu, Czytaj(plik, Imie).toLatin1()), QByteArray(A.imie));
-            QCOMPARE(Odkoduj(KluczRekordu, Czytaj(plik, Czas).toLatin1()), QByteArray::number(A.czas));
+            const auto liczba = [&](const char *k) { return plik.CzytajLiczbe("Statystyki", QLatin1String(k), 0); };
+            const auto rekord = [&](const char *k) {
+                return Odkoduj(KluczRekordu, plik.CzytajTekst("Rekord", QLatin1String(k), QString()).toLatin1());
+            };
+            QCOMPARE(liczba("Wszystkie"), 10 + (1 + A.noweRozdania) + (1 + B.noweRozdania));
+            QCOMPARE(liczba("Wygrane"), 4 + 1);
+            QCOMPARE(liczba("Przegrane"), 6 + A.noweRozdania + (1 + B.noweRozdania));
+            QCOMPARE(rekord("Imie"), QByteArray(A.imie));
+            QCOMPARE(rekord("Czas"), QByteArray::number(A.czas));
 
             const QStringList opcje = opcjeWPliku(plik);
             QVERIFY2(opcje == opcjeKopii(A) || opcje == opcjeKopii(B), qPrintable(opcje.join(u' ')));

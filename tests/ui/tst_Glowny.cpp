@@ -3,7 +3,7 @@
 #include "appearance/LumoTiledBitmap.h"
 #include "controls/PasekStanu.h"
 #include "controls/Przeciaganie.h"
-#include "game/Piramida.h"
+#include "game/Polozenie.h"
 #include "platform/Blad.h"
 #include "platform/Czcionka.h"
 #include "platform/Jezyk.h"
@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -178,18 +179,14 @@ private slots:
         QVERIFY(inne);
     }
 
+    // The rule itself is the model's, tested there row by row; here a click reaches it.
     void odwracanie_data()
     {
         QTest::addColumn<int>("kamien");
         QTest::addColumn<QList<int>>("usuniete");
         QTest::addColumn<bool>("odwrocony");
         QTest::newRow("Kamien2 po zniknięciu wierzchołka") << 2 << QList<int>{1} << true;
-        QTest::newRow("Kamien4 po zniknięciu Kamien2") << 4 << QList<int>{2} << true;
-        QTest::newRow("Kamien5: obaj górni zniknęli") << 5 << QList<int>{2, 3} << true;
-        QTest::newRow("Kamien16: obaj dolni zniknęli") << 16 << QList<int>{22, 23} << true;
-        QTest::newRow("Kamien5: jeden górny, jeden dolny") << 5 << QList<int>{2, 9} << false;
         QTest::newRow("Kamien13: po jednym z każdej strony") << 13 << QList<int>{8, 19} << false;
-        QTest::newRow("Kamien13: nic nie zniknęło") << 13 << QList<int>{} << false;
     }
 
     void odwracanie()
@@ -211,6 +208,7 @@ private slots:
         QVERIFY(dzwieki.pliki.isEmpty());
     }
 
+    // The accept test is the model's, tested there row by row; here a drag reaches it.
     void parowanie_data()
     {
         QTest::addColumn<QPoint>("zrodlo");
@@ -218,12 +216,8 @@ private slots:
         QTest::addColumn<bool>("celOdkryty");
         QTest::addColumn<bool>("celWidoczny");
         QTest::addColumn<bool>("przyjete");
-        QTest::newRow("6|6 z 0|0") << QPoint(6, 6) << QPoint(0, 0) << true << true << true;
         QTest::newRow("5|1 z 2|4: suma czterech liczb") << QPoint(5, 1) << QPoint(2, 4) << true << true << true;
-        QTest::newRow("6|6 z 0|1") << QPoint(6, 6) << QPoint(0, 1) << true << true << false;
         QTest::newRow("suma 11") << QPoint(5, 1) << QPoint(2, 3) << true << true << false;
-        QTest::newRow("cel zakryty") << QPoint(6, 6) << QPoint(0, 0) << false << true << false;
-        QTest::newRow("cel zdjęty") << QPoint(6, 6) << QPoint(0, 0) << true << false << false;
     }
 
     void parowanie()
@@ -249,6 +243,33 @@ private slots:
         zgoda = true;
         g->Kamien1DragOver(g->Kamien(22), g->PowieloneTlo, 0, 0, TStanPrzeciagania::dsDragMove, zgoda);
         QVERIFY(!zgoda);
+    }
+
+    // Whatever shows the board hears of each move as it is made, and of nothing refused.
+    void ruchySaOglaszane()
+    {
+        Zdejmij(g->Kamien(1));
+        Ustaw(g->Kamien(22), 6, 6);
+        Ustaw(g->Kamien(23), 1, 1);
+        Ustaw(g->Kamien(28), 0, 0);
+        QSignalSpy odwrocono(g.get(), &TGlowna::Odwrocono);
+        QSignalSpy para(g.get(), &TGlowna::ZdjetoPare);
+        QSignalSpy pozycja(g.get(), &TGlowna::PozycjaZmieniona);
+
+        QVERIFY(!g->Odwroc(13));
+        QVERIFY(g->Odwroc(2));
+        QVERIFY(!g->Poloz(22, 23));
+        QVERIFY(g->Poloz(22, 28));
+        QCOMPARE(odwrocono, QList<QVariantList>{{2}});
+        QCOMPARE(para, (QList<QVariantList>{{22, 28}}));
+        QCOMPARE(pozycja.count(), 0);
+        QCOMPARE(dzwieki.pliki, (QStringList{"click.wav", "drop.wav"}));
+
+        g->Cofnij1->trigger();
+        QCOMPARE(pozycja.count(), 1);
+        g->Nowa1->trigger();
+        QCOMPARE(pozycja.count(), 2);
+        QCOMPARE(odwrocono.count() + para.count(), 2);
     }
 
     // A real press, moves and release through the window, as a pointer does it.

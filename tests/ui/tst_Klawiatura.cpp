@@ -3,7 +3,7 @@
 #include "controls/PasekStanu.h"
 #include "controls/Przeciaganie.h"
 #include "game/Kamien.h"
-#include "game/Piramida.h"
+#include "model/Piramida.h"
 #include "model/Reguly.h"
 #include "model/Rozwiazywacz.h"
 #include "platform/Czcionka.h"

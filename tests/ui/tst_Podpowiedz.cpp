@@ -2,8 +2,8 @@
 
 #include "controls/PasekStanu.h"
 #include "controls/Przeciaganie.h"
-#include "game/Piramida.h"
 #include "model/Gra.h"
+#include "model/Piramida.h"
 #include "model/Reguly.h"
 #include "model/Rozwiazywacz.h"
 #include "platform/Blad.h"

@@ -185,7 +185,7 @@ private slots:
         // A win faster than the best time asks for the name and keeps it.
         TNagrywajacyOdtwarzacz dzwieki;
         g->Odtwarzacz = &dzwieki;
-        g->LiczbaKamieni = 0;
+        ZostawTylko(*g, {});
         g->Sekundy = 41;
         g->RekordCzas = 999;
         g->RekordImie = QStringLiteral("Stary");

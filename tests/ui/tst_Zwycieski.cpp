@@ -156,6 +156,7 @@ private slots:
                 z->reject();
             }
         });
+        ZostawTylko(*g, {});
         g->SprawdzWygrana();
         QVERIFY(otwarty);
         QVERIFY(!z->isVisible());
@@ -164,7 +165,7 @@ private slots:
     void zwyciestwoPokazujeDialog()
     {
         // With the last pair gone, the win check shows the dialog modally.
-        g->LiczbaKamieni = 0;
+        ZostawTylko(*g, {});
         g->RekordCzas = 0;
         bool pokazany = false;
         ZamknijNastepneOkno([&](QWidget *okno) { pokazany = okno == z; });

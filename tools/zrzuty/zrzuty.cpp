@@ -6,7 +6,7 @@
 //   zrzuty <portable folder> <output folder>
 
 #include "appearance/Skorowy.h"
-#include "game/Piramida.h"
+#include "model/Piramida.h"
 #include "platform/Czcionka.h"
 #include "platform/KatalogProgramu.h"
 #include "platform/Pomoc.h"
@@ -105,7 +105,7 @@ void zrzutOkna(QWidget *okno, const QString &nazwa)
 // deal turns them, or all face up to show every picture of a set.
 void rozloz(TGlowna *glowna, bool wszystkieOdkryte)
 {
-    for (int n = 1; n <= Piramida::LiczbaKamieni; ++n) {
+    for (int n = 1; n <= Piramida::IleKamieni; ++n) {
         TKamien *k = glowna->Kamien(n);
         k->setWartoscGora(Piramida::PoczatkoweWartosci[n - 1].gora);
         k->setWartoscDol(Piramida::PoczatkoweWartosci[n - 1].dol);

@@ -3,12 +3,11 @@
 #include <array>
 
 // The fixed pyramid of 28 stones: rows 1 to 7 from the top, row r holding r
-// stones at places 1 to r. Stone n = r(r - 1)/2 + p is the main window's
-// component named "Kamien" followed by n. Plain C++, so that the game model and
-// its solver need nothing of Qt.
+// stones at places 1 to r, stone n = r(r - 1)/2 + p. Where a stone lies on the
+// screen is the stone control's business (game/Polozenie.h).
 namespace Piramida {
 
-inline constexpr int LiczbaKamieni = 28;
+inline constexpr int IleKamieni = 28;
 inline constexpr int LiczbaRzedow = 7;
 
 struct Miejsce {
@@ -29,18 +28,18 @@ constexpr Miejsce MiejsceKamienia(int numer)
     return {rzad, numer - Numer(rzad, 1) + 1};
 }
 
-struct Punkt {
-    int x;
-    int y;
-};
-
-// Top-left corner in the board's coordinates; each row starts 24 px further
-// left than the one above, so a stone sits centred over its two lower neighbours.
-constexpr Punkt Polozenie(int numer)
+// Where a stone sits across its row, in half-stone steps: a stone is centred
+// over its two lower neighbours, so each row starts half a stone further left.
+constexpr int Kolumna(int numer)
 {
     const Miejsce m = MiejsceKamienia(numer);
-    return {152 - 24 * (m.rzad - 1) + 48 * (m.miejsce - 1), 8 + 56 * (m.rzad - 1)};
+    return 2 * (m.miejsce - 1) - (m.rzad - 1);
 }
+
+// A row lies 7 units below the one above it where half a stone across is 3: the
+// stones' own proportions, which nearness on the board follows.
+inline constexpr int KrokKolumny = 3;
+inline constexpr int KrokRzedu = 7;
 
 // The neighbours by number, 0 where the place does not exist.
 struct Sasiedzi {
@@ -68,7 +67,7 @@ struct Para {
     int dol;
 };
 
-inline constexpr std::array<Para, LiczbaKamieni> PoczatkoweWartosci{{
+inline constexpr std::array<Para, IleKamieni> PoczatkoweWartosci{{
     {2, 3}, {2, 5}, {0, 6}, {0, 3}, {2, 2}, {3, 4}, {1, 3}, {3, 3}, {1, 4}, {1, 1}, {1, 2}, {1, 6}, {5, 3}, {4, 4},
     {6, 3}, {4, 2}, {0, 0}, {2, 0}, {0, 4}, {1, 0}, {6, 5}, {2, 6}, {4, 5}, {4, 6}, {5, 0}, {6, 6}, {5, 1}, {5, 5},
 }};

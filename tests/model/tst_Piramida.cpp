@@ -1,61 +1,19 @@
-#include "game/Piramida.h"
+#include "model/Piramida.h"
 
-#include <QRect>
 #include <QTest>
 
 #include <set>
 
 using namespace Piramida;
 
-namespace {
-
-QPoint naPlanszy(int numer)
-{
-    return {Polozenie(numer).x, Polozenie(numer).y};
-}
-
-} // namespace
-
 class TestPiramida : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void polozeniaZTabeli_data()
-    {
-        QTest::addColumn<int>("numer");
-        QTest::addColumn<QPoint>("polozenie");
-        QTest::newRow("wierzchołek") << 1 << QPoint(152, 8);
-        QTest::newRow("Kamien3") << 3 << QPoint(176, 64);
-        QTest::newRow("Kamien11") << 11 << QPoint(56, 232);
-        QTest::newRow("Kamien21") << 21 << QPoint(272, 288);
-        QTest::newRow("Kamien22") << 22 << QPoint(8, 344);
-        QTest::newRow("Kamien28") << 28 << QPoint(296, 344);
-    }
-
-    void polozeniaZTabeli()
-    {
-        QFETCH(int, numer);
-        QFETCH(QPoint, polozenie);
-        QCOMPARE(naPlanszy(numer), polozenie);
-    }
-
-    void kamienieNieZachodzaNaSiebieIMieszczaSie()
-    {
-        QRect calosc;
-        for (int a = 1; a <= LiczbaKamieni; ++a) {
-            const QRect ra(naPlanszy(a), QSize(30, 48));
-            calosc |= ra;
-            for (int b = a + 1; b <= LiczbaKamieni; ++b)
-                QVERIFY2(!ra.intersects(QRect(naPlanszy(b), QSize(30, 48))),
-                         qPrintable(QString("%1 %2").arg(a).arg(b)));
-        }
-        QCOMPARE(calosc, QRect(QPoint(8, 8), QPoint(325, 391)));
-    }
-
     void numeracjaIMiejsca()
     {
-        for (int n = 1; n <= LiczbaKamieni; ++n) {
+        for (int n = 1; n <= IleKamieni; ++n) {
             const Miejsce m = MiejsceKamienia(n);
             QVERIFY(m.miejsce >= 1 && m.miejsce <= m.rzad);
             QCOMPARE(Numer(m.rzad, m.miejsce), n);
@@ -65,7 +23,7 @@ private slots:
 
     void lacznikiWzajemneIPoliczone()
     {
-        for (int n = 1; n <= LiczbaKamieni; ++n) {
+        for (int n = 1; n <= IleKamieni; ++n) {
             const Sasiedzi s = SasiedziKamienia(n);
             if (s.dolnyLewy)
                 QCOMPARE(SasiedziKamienia(s.dolnyLewy).gornyPrawy, n);
