@@ -93,7 +93,7 @@ private slots:
             QVERIFY(ZapiszWzorzystyZestaw(tmp.path() + QStringLiteral("/Wzor")));
             g.WczytajZestaw(tmp.path() + QStringLiteral("/Wzor/"));
         }
-        g.RozdajNumer(20261213);
+        g.RozdajNumer(20261214);
         // A pair gone and a stone turned, so the board shows backs, faces and holes.
         zdejmijPareIOdwroc(g);
         g.show();
@@ -110,6 +110,8 @@ private slots:
         for (int y = 0; y < obraz.height(); ++y)
             for (int x = 0; x < obraz.width(); ++x)
                 inne += obraz.pixel(x, y) != oczekiwany.pixel(x, y);
+        if (inne)
+            obraz.save(QDir::temp().filePath(wzorzec));
         QVERIFY2(inne == 0, qPrintable(QStringLiteral("%1 pixels differ").arg(inne)));
     }
 };
