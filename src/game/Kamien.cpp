@@ -42,8 +42,10 @@ void TKamien::paintEvent(QPaintEvent *)
     const int gora = m_odwroconyLiczbami ? m_wartoscGora : 7;
     const int dol = m_odwroconyLiczbami ? m_wartoscDol : 7;
     QPainter p(this);
-    m_gorneObrazki->Rysuj(p, QPoint(0, 0), gora);
-    m_dolneObrazki->Rysuj(p, QPoint(0, TListaObrazkow::Wysokosc), dol);
+    // A board enlarged with its window makes its stones larger; each half takes half.
+    const int polowa = height() / 2;
+    m_gorneObrazki->Rysuj(p, QRect(0, 0, width(), polowa), gora);
+    m_dolneObrazki->Rysuj(p, QRect(0, polowa, width(), polowa), dol);
 }
 
 void TKamien::mousePressEvent(QMouseEvent *zdarzenie)

@@ -24,15 +24,13 @@ const QColor Oczko(28, 24, 20);
 
 } // namespace
 
-QPixmap Polowka(int n, bool gorna, qreal skala)
+namespace {
+
+// Draws the half in its logical 30 x 24 coordinates onto a picture filled with the outline colour.
+void rysuj(QPainter &p, int n, bool gorna)
 {
     const int w = TListaObrazkow::Szerokosc;
     const int h = TListaObrazkow::Wysokosc;
-    QPixmap obraz(qRound(w * skala), qRound(h * skala));
-    obraz.setDevicePixelRatio(skala);
-    obraz.fill(Obrys);
-
-    QPainter p(&obraz);
     p.setRenderHint(QPainter::Antialiasing);
     const bool tyl = n == 7;
 
@@ -68,6 +66,27 @@ QPixmap Polowka(int n, bool gorna, qreal skala)
             p.drawEllipse(srodek, 2.3, 2.3);
         }
     }
+}
+
+} // namespace
+
+QPixmap Polowka(int n, bool gorna, qreal skala)
+{
+    QPixmap obraz(qRound(TListaObrazkow::Szerokosc * skala), qRound(TListaObrazkow::Wysokosc * skala));
+    obraz.setDevicePixelRatio(skala);
+    obraz.fill(Obrys);
+    QPainter p(&obraz);
+    rysuj(p, n, gorna);
+    return obraz;
+}
+
+QPixmap Polowka(int n, bool gorna, const QSize &piksele)
+{
+    QPixmap obraz(piksele);
+    obraz.fill(Obrys);
+    QPainter p(&obraz);
+    p.scale(qreal(piksele.width()) / TListaObrazkow::Szerokosc, qreal(piksele.height()) / TListaObrazkow::Wysokosc);
+    rysuj(p, n, gorna);
     return obraz;
 }
 
@@ -79,6 +98,8 @@ void Wypelnij(TListaObrazkow &gorne, TListaObrazkow &dolne, qreal skala)
         gorne.Dodaj(Polowka(n, true, skala));
         dolne.Dodaj(Polowka(n, false, skala));
     }
+    gorne.UstawRysownik([](int n, const QSize &piksele) { return Polowka(n, true, piksele); });
+    dolne.UstawRysownik([](int n, const QSize &piksele) { return Polowka(n, false, piksele); });
 }
 
 } // namespace WbudowaneObrazki

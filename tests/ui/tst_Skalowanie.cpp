@@ -7,12 +7,21 @@
 #include "platform/Czcionka.h"
 #include "platform/Jezyk.h"
 #include "platform/KatalogProgramu.h"
+#include "appearance/LumoTiledBitmap.h"
+#include "controls/PasekStanu.h"
+#include "controls/Przeciaganie.h"
+#include "ui/Baner.h"
 #include "ui/Glowny.h"
 
+#include <QAccessible>
 #include <QDir>
+#include <QLayout>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QSet>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -38,6 +47,30 @@ bool ZapiszWzorzystyZestaw(const QString &katalog)
 }
 
 // The board without its status bar, whose clock moves.
+// A back whose left half is black and right half white, on every half of a set.
+bool ZapiszCzarnoBialyZestaw(const QString &katalog)
+{
+    if (!QDir().mkpath(katalog))
+        return false;
+    QImage obraz(30, 24, QImage::Format_RGB32);
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 30; ++x)
+            obraz.setPixelColor(x, y, x < 15 ? Qt::black : Qt::white);
+    for (int n = 0; n <= 7; ++n)
+        for (const char *strona : {"g", "d"})
+            if (!obraz.save(katalog + QStringLiteral("/%1%2.bmp").arg(QLatin1String(strona)).arg(n), "BMP"))
+                return false;
+    return true;
+}
+
+// The window's board made as large as an area of that size above its status bar.
+void Powieksz(TGlowna &g, const QSize &obszar)
+{
+    g.Plansza->setFixedSize(obszar.width(), obszar.height() + TGlowna::WysokoscPaska);
+    // The window follows its board at once rather than at the next turn of the loop.
+    g.layout()->activate();
+}
+
 QImage Plansza(TGlowna &g)
 {
     return g.Plansza->grab(QRect(0, 0, TGlowna::SzerokoscObszaru, TGlowna::WysokoscPlanszy)).toImage().convertToFormat(QImage::Format_RGB32);
@@ -70,6 +103,161 @@ private slots:
     void initTestCase()
     {
         PrzygotujOkna(bledy);
+        UstawJezykTestowy(true);
+    }
+
+    // The board's area, and where it puts the pyramid and the bottom-right stone.
+    void rozmieszczenie_data()
+    {
+        QTest::addColumn<QSize>("obszar");
+        QTest::addColumn<qreal>("skala");
+        QTest::addColumn<QPoint>("poczatek");
+        QTest::addColumn<QRect>("kamien28");
+        QTest::newRow("default") << QSize(335, 406) << 1.0 << QPoint(0, 0) << QRect(296, 344, 30, 48);
+        QTest::newRow("a little wider") << QSize(400, 406) << 1.0 << QPoint(32, 0) << QRect(328, 344, 30, 48);
+        QTest::newRow("one and a half") << QSize(503, 609) << 1.5 << QPoint(0, 0) << QRect(444, 516, 45, 72);
+        QTest::newRow("twice") << QSize(670, 812) << 2.0 << QPoint(0, 0) << QRect(592, 688, 60, 96);
+        QTest::newRow("twice, wide") << QSize(1000, 812) << 2.0 << QPoint(165, 0) << QRect(757, 688, 60, 96);
+        QTest::newRow("twice, tall") << QSize(670, 1000) << 2.0 << QPoint(0, 94) << QRect(592, 782, 60, 96);
+        QTest::newRow("three times") << QSize(1005, 1218) << 3.0 << QPoint(0, 0) << QRect(888, 1032, 90, 144);
+    }
+
+    void rozmieszczenie()
+    {
+        QFETCH(QSize, obszar);
+        QFETCH(qreal, skala);
+        QFETCH(QPoint, poczatek);
+        QFETCH(QRect, kamien28);
+        TGlowna g;
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        Powieksz(g, obszar);
+        QCOMPARE(g.Plansza->Rozmieszczenie().skala, skala);
+        QCOMPARE(g.Plansza->Rozmieszczenie().poczatek, poczatek);
+        QCOMPARE(g.Kamien(28)->geometry(), kamien28);
+        // The background under the whole area, the status bar below it at its own height.
+        QCOMPARE(g.PowieloneTlo->geometry(), QRect(QPoint(0, 0), obszar));
+        QCOMPARE(g.PowieloneTlo->Skala(), skala);
+        QCOMPARE(g.Stan->geometry(), QRect(0, obszar.height(), obszar.width(), TGlowna::WysokoscPaska));
+    }
+
+    // A pair removed with a real press, moves and release on the enlarged stones.
+    void paraMyszaPoPowiekszeniu_data()
+    {
+        QTest::addColumn<int>("skala");
+        QTest::newRow("2") << 2;
+        QTest::newRow("3") << 3;
+    }
+
+    void paraMyszaPoPowiekszeniu()
+    {
+        QFETCH(int, skala);
+        TNagrywajacyOdtwarzacz dzwieki;
+        std::unique_ptr<TGlowna> g = RozdanaGlowna(dzwieki);
+        g->show();
+        QVERIFY(QTest::qWaitForWindowExposed(g.get()));
+        Powieksz(*g, TRozmieszczenie::Domyslny * skala);
+        Ustaw(g->Kamien(22), 6, 6);
+        Ustaw(g->Kamien(28), 0, 0);
+        QWindow *okno = g->windowHandle();
+        // Points of the enlarged stones that lie outside the default ones.
+        const auto punkt = [&](int n) { return g->Kamien(n)->mapTo(g.get(), QPoint(14, 22) * skala); };
+        QVERIFY(!QRect(QPoint(0, 0), TRozmieszczenie::Domyslny).contains(g->Kamien(28)->mapTo(g->Plansza, QPoint(14, 22) * skala)));
+        QTRY_VERIFY(QRect(QPoint(0, 0), okno->size()).contains(punkt(28)));
+        QTest::mousePress(okno, Qt::LeftButton, {}, punkt(22));
+        QTest::mouseMove(okno, punkt(22) + QPoint(30, 0));
+        QVERIFY(TPrzeciaganie::Aktywne());
+        QTest::mouseMove(okno, punkt(28));
+        QTest::mouseRelease(okno, Qt::LeftButton, {}, punkt(28));
+        QVERIFY(!g->Kamien(22)->Visible());
+        QVERIFY(!g->Kamien(28)->Visible());
+        QCOMPARE(g->LiczbaKamieni, 26);
+        QCOMPARE(dzwieki.pliki, (QStringList{"drag.wav", "drop.wav"}));
+    }
+
+    // Three times larger: the built-in stones are drawn again at that size, so along
+    // a row of a back only the outline and the back's own colour appear, never a
+    // blend of both; a set's bitmap is smoothed, so its black and white meet in greys.
+    void ostreIWygladzone_data()
+    {
+        QTest::addColumn<bool>("zestaw");
+        QTest::newRow("built-in stones") << false;
+        QTest::newRow("a BMP set") << true;
+    }
+
+    void ostreIWygladzone()
+    {
+        QFETCH(bool, zestaw);
+        QTemporaryDir tmp;
+        QVERIFY(tmp.isValid());
+        TGlowna g;
+        if (zestaw) {
+            QVERIFY(ZapiszCzarnoBialyZestaw(tmp.path() + QStringLiteral("/CzB")));
+            g.WczytajZestaw(tmp.path() + QStringLiteral("/CzB/"));
+        }
+        g.RozdajNumer(1);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        Powieksz(g, TRozmieszczenie::Domyslny * 3);
+        TKamien *k = g.Kamien(2);
+        QVERIFY(!k->OdwroconyLiczbami());
+        QCOMPARE(k->size(), QSize(90, 144));
+        const QImage obraz = k->grab().toImage();
+        for (const int y : {36, 108}) {
+            QSet<QRgb> kolory;
+            for (int x = 0; x < obraz.width(); ++x)
+                kolory << obraz.pixel(x, y);
+            if (zestaw) {
+                QVERIFY(kolory.contains(qRgb(0, 0, 0)));
+                QVERIFY(kolory.contains(qRgb(255, 255, 255)));
+                QVERIFY2(kolory.size() > 2, "no grey between black and white");
+            } else {
+                QCOMPARE(kolory.size(), 2);
+                QVERIFY(kolory.contains(qRgb(58, 46, 30)));
+                // The outline is three pixels wide on either side, as one pixel tripled.
+                for (const int x : {0, 1, 2, 87, 88, 89})
+                    QCOMPARE(obraz.pixel(x, y), qRgb(58, 46, 30));
+                QVERIFY(obraz.pixel(3, y) != qRgb(58, 46, 30));
+            }
+        }
+    }
+
+    // Stuck: a notice across the board in the player's language, for the screen
+    // reader too, that lets every click through to the stones; gone once a move is
+    // there again.
+    void brakRuchow_data()
+    {
+        QTest::addColumn<bool>("polski");
+        QTest::addColumn<QString>("tekst");
+        QTest::newRow("pl") << true << QStringLiteral("Brak ruchów. Cofnij (Ctrl+Z) albo Nowa gra.");
+        QTest::newRow("en") << false << QStringLiteral("No moves left. Undo (Ctrl+Z) or New game.");
+    }
+
+    void brakRuchow()
+    {
+        QFETCH(bool, polski);
+        QFETCH(QString, tekst);
+        UstawJezykTestowy(polski);
+        TGlowna g;
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        Powieksz(g, TRozmieszczenie::Domyslny * 2);
+        TPozycja p = g.Pozycja();
+        for (int n = 1; n <= Piramida::LiczbaKamieni; ++n)
+            p[n] = {0, 0, true, false};
+        // A face-down stone held from above and below, by two faces that make 8.
+        p[11] = {1, 1, true, true};
+        p[16] = {6, 6, false, true};
+        p[22] = {2, 2, true, true};
+        g.UstawPozycje(p);
+        TBaner *baner = g.Plansza->BrakRuchow();
+        QVERIFY(baner->isVisible());
+        QCOMPARE(baner->Tekst(), tekst);
+        QCOMPARE(QAccessible::queryAccessibleInterface(baner)->text(QAccessible::Name), tekst);
+        QVERIFY(g.Plansza->childAt(baner->geometry().center()) != baner);
+        p[22].obecny = false;
+        g.UstawPozycje(p);
+        QVERIFY(!baner->isVisible());
         UstawJezykTestowy(true);
     }
 
