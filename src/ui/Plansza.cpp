@@ -12,6 +12,7 @@
 #include "ui/Dostepnosc.h"
 #include "ui/Dzwiek.h"
 #include "ui/Glowny.h"
+#include "ui/Ozdoby.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -90,6 +91,7 @@ TPlansza::TPlansza(TGlowna *glowna)
     setFocusPolicy(Qt::StrongFocus);
     m_ogloszenia = new TOgloszenia(this);
     m_brakRuchow = new TBaner(this);
+    m_ozdoby = new TOzdoby(this, glowna);
 }
 
 void TPlansza::resizeEvent(QResizeEvent *zdarzenie)
@@ -104,6 +106,7 @@ void TPlansza::rozmiesc()
     const int pasek = TGlowna::WysokoscPaska;
     const QSize obszar(width(), qMax(0, height() - pasek));
     m_rozmieszczenie = TRozmieszczenie::Dopasuj(obszar);
+    m_ozdoby->Zakoncz();
     if (m_glowna->PowieloneTlo) {
         m_glowna->PowieloneTlo->setGeometry(QRect(QPoint(0, 0), obszar));
         m_glowna->PowieloneTlo->setSkala(m_rozmieszczenie.skala);
@@ -170,6 +173,7 @@ void TPlansza::Odswiez()
     pokazRamke();
     if (przeniesiony)
         zglosFokus();
+    m_ozdoby->PoZmianie(p);
     sprawdzRuchy();
 }
 

@@ -12,6 +12,7 @@ class TBaner;
 class TGlowna;
 class TKamien;
 class TOgloszenia;
+class TOzdoby;
 
 // A mark drawn over the board's stones (a ring, a frame) that lets every click
 // through to them. It starts hidden.
@@ -62,6 +63,9 @@ public:
     // chosen anew at each resize: the stones, the background, the focus frame and
     // the hint's rings follow it.
     const TRozmieszczenie &Rozmieszczenie() const { return m_rozmieszczenie; }
+    // The pictures that follow a drag and the animations of a pair and a turn: on
+    // unless switched off, and then the board is drawn as it always was.
+    TOzdoby &Ozdoby() const { return *m_ozdoby; }
     // The notice that no move is left; hidden while there is one.
     TBaner *BrakRuchow() const { return m_brakRuchow; }
 
@@ -91,4 +95,5 @@ private:
     TOgloszenia *m_ogloszenia = nullptr;
     TRozmieszczenie m_rozmieszczenie;
     TBaner *m_brakRuchow = nullptr;
+    TOzdoby *m_ozdoby = nullptr;
 };
