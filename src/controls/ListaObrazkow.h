@@ -45,6 +45,7 @@ public:
     // instead of enlarged, so its edges stay sharp. Wyczysc drops it.
     using TRysownik = std::function<QPixmap(int n, const QSize &piksele)>;
     void UstawRysownik(TRysownik rysownik);
+    bool RysowaneKodem() const { return bool(m_rysownik); }
 
 private:
     QVector<QPixmap> m_obrazki;

@@ -973,10 +973,13 @@ void TGlowna::Spistreci1Click()
 void TGlowna::WczytajZestaw(const QString &katalog)
 {
     // No set stored: the built-in pictures, which a set chosen before may have replaced.
-    if (katalog.isEmpty())
+    if (katalog.isEmpty()) {
+        if (Gorne->RysowaneKodem() && Dolne->RysowaneKodem())
+            return;
         WbudowaneObrazki::Wypelnij(*Gorne, *Dolne, qApp->devicePixelRatio());
-    else
+    } else {
         Zestaw::WczytajObrazki(katalog, *Gorne, *Dolne);
+    }
     // A stone does not notice by itself that its lists changed.
     for (int n = 1; n <= Piramida::LiczbaKamieni; ++n)
         Kamien(n)->update();

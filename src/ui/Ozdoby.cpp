@@ -58,6 +58,7 @@ TOzdoby::TOzdoby(TPlansza *plansza, TGlowna *glowna)
             p.setOpacity(1.0 - m_zanikanie->currentValue().toReal());
             p.drawPixmap(r.topLeft(), m_obrazyZanikajacych[i]);
         });
+        m_zanikajace[i]->setObjectName(QStringLiteral("Zanikajacy%1").arg(i + 1));
         connect(m_zanikanie, &QVariantAnimation::valueChanged, m_zanikajace[i], qOverload<>(&QWidget::update));
         connect(m_zanikanie, &QAbstractAnimation::finished, m_zanikajace[i], &QWidget::hide);
     }
@@ -73,6 +74,7 @@ TOzdoby::TOzdoby(TPlansza *plansza, TGlowna *glowna)
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawPixmap(cel, tyl ? m_tyl : m_przod, QRectF(QPointF(0, 0), QSizeF((tyl ? m_tyl : m_przod).size())));
     });
+    m_obracany->setObjectName(QStringLiteral("Obracany"));
     connect(m_obracanie, &QVariantAnimation::valueChanged, m_obracany, qOverload<>(&QWidget::update));
     connect(m_obracanie, &QAbstractAnimation::finished, m_obracany, &QWidget::hide);
 
