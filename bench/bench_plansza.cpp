@@ -25,11 +25,11 @@
 #include <QTemporaryDir>
 #include <QWindow>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -233,8 +233,9 @@ int main(int argc, char **argv)
             QImage duzy(rozmiar * skala, QImage::Format_RGB32);
             duzy.setDevicePixelRatio(skala);
             licznik.liczba = 0;
-            const Pomiar p = mierz(powtorzenia, oproznij,
-                                   [&] { glowna->Plansza->render(&duzy, QPoint(), QRegion(QRect(QPoint(), rozmiar))); });
+            const Pomiar p = mierz(powtorzenia, oproznij, [&] {
+                glowna->Plansza->render(&duzy, QPoint(), QRegion(QRect(QPoint(), rozmiar)));
+            });
             wymagaj(licznik.liczba >= (Rozgrzewka + powtorzenia) * 29, "an enlarged repaint skipped part of the board");
             const QByteArray co = QByteArray("full repaint, board at ") + QByteArray::number(razy) + "x";
             wypisz(co.constData(), p);

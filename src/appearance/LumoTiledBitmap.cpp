@@ -79,8 +79,8 @@ void TLumoTiledBitmap::paintPowiekszony(QPaintEvent *zdarzenie)
     if (piksele.isEmpty())
         return;
     if (m_powiekszony.isNull() || m_powiekszony.size() != piksele || m_powiekszony.devicePixelRatio() != dpr) {
-        m_powiekszony = QPixmap::fromImage(
-            m_bitmap.toImage().scaled(piksele, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        m_powiekszony =
+            QPixmap::fromImage(m_bitmap.toImage().scaled(piksele, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         m_powiekszony.setDevicePixelRatio(dpr);
     }
     // The tiles are whole device pixels wide, so they meet without seams.

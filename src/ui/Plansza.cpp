@@ -118,7 +118,8 @@ void TPlansza::rozmiesc()
             k->setGeometry(m_rozmieszczenie.Kamien(n));
     // A band over the middle of the pyramid, from edge to edge of the board.
     const int wysokosc = m_rozmieszczenie.Piksele(56);
-    m_brakRuchow->setGeometry(0, m_rozmieszczenie.poczatek.y() + m_rozmieszczenie.Piksele(175), obszar.width(), wysokosc);
+    m_brakRuchow->setGeometry(0, m_rozmieszczenie.poczatek.y() + m_rozmieszczenie.Piksele(175), obszar.width(),
+                              wysokosc);
     pokazRamke();
 }
 

@@ -493,8 +493,10 @@ private slots:
         QVERIFY(g->Skora.isEmpty());
         QCOMPARE(g->PlikTla, tlo);
         for (int n = 0; n <= 7; ++n) {
-            QCOMPARE(g->Gorne->Obrazek(n).toImage(), WbudowaneObrazki::Polowka(n, true, qApp->devicePixelRatio()).toImage());
-            QCOMPARE(g->Dolne->Obrazek(n).toImage(), WbudowaneObrazki::Polowka(n, false, qApp->devicePixelRatio()).toImage());
+            QCOMPARE(g->Gorne->Obrazek(n).toImage(),
+                     WbudowaneObrazki::Polowka(n, true, qApp->devicePixelRatio()).toImage());
+            QCOMPARE(g->Dolne->Obrazek(n).toImage(),
+                     WbudowaneObrazki::Polowka(n, false, qApp->devicePixelRatio()).toImage());
         }
         UstawJezykTestowy(true);
     }

@@ -171,8 +171,7 @@ private slots:
         QTest::newRow("one pair left") << QList<QList<int>>{{1, 6, 6, 1}, {28, 0, 0, 1}} << false;
         QTest::newRow("a partner face down and blocked")
             << QList<QList<int>>{{11, 0, 0, 1}, {16, 6, 6, 0}, {22, 1, 1, 1}} << true;
-        QTest::newRow("only blocked stones")
-            << QList<QList<int>>{{11, 1, 1, 1}, {16, 3, 3, 0}, {22, 2, 2, 1}} << true;
+        QTest::newRow("only blocked stones") << QList<QList<int>>{{11, 1, 1, 1}, {16, 3, 3, 0}, {22, 2, 2, 1}} << true;
         QTest::newRow("none left") << QList<QList<int>>{} << false;
     }
 

@@ -30,7 +30,9 @@ class TestOzdoby : public QObject
     TOzdoby &ozdoby() const { return g->Plansza->Ozdoby(); }
     QImage plansza() const
     {
-        return g->Plansza->grab(QRect(QPoint(0, 0), g->PowieloneTlo->size())).toImage().convertToFormat(QImage::Format_RGB32);
+        return g->Plansza->grab(QRect(QPoint(0, 0), g->PowieloneTlo->size()))
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
     }
 
     // 22 (6|6) pairs with 28 (0|0) only; 23 (1|1) pairs with neither; 16 can turn

@@ -3,22 +3,22 @@
 // always drew (pictures kept under wzorce/, made before the board could scale).
 #include "Pomocnicy.h"
 
+#include "appearance/LumoTiledBitmap.h"
+#include "controls/PasekStanu.h"
+#include "controls/Przeciaganie.h"
 #include "model/Reguly.h"
 #include "platform/Czcionka.h"
 #include "platform/Jezyk.h"
 #include "platform/KatalogProgramu.h"
-#include "appearance/LumoTiledBitmap.h"
-#include "controls/PasekStanu.h"
-#include "controls/Przeciaganie.h"
 #include "ui/Baner.h"
 #include "ui/Glowny.h"
 
 #include <QAccessible>
 #include <QDir>
-#include <QLayout>
 #include <QImage>
-#include <QTemporaryDir>
+#include <QLayout>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -39,7 +39,9 @@ bool ZapiszWzorzystyZestaw(const QString &katalog)
             for (int y = 0; y < 24; ++y)
                 for (int x = 0; x < 30; ++x)
                     obraz.setPixelColor(x, y, QColor(x * 8, y * 10, n * 30 + (gorna ? 0 : 15)));
-            if (!obraz.save(katalog + QStringLiteral("/%1%2.bmp").arg(gorna ? QStringLiteral("g") : QStringLiteral("d")).arg(n), "BMP"))
+            if (!obraz.save(
+                    katalog + QStringLiteral("/%1%2.bmp").arg(gorna ? QStringLiteral("g") : QStringLiteral("d")).arg(n),
+                    "BMP"))
                 return false;
         }
     }
@@ -73,7 +75,9 @@ void Powieksz(TGlowna &g, const QSize &obszar)
 
 QImage Plansza(TGlowna &g)
 {
-    return g.Plansza->grab(QRect(0, 0, TGlowna::SzerokoscObszaru, TGlowna::WysokoscPlanszy)).toImage().convertToFormat(QImage::Format_RGB32);
+    return g.Plansza->grab(QRect(0, 0, TGlowna::SzerokoscObszaru, TGlowna::WysokoscPlanszy))
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace
@@ -162,7 +166,8 @@ private slots:
         QWindow *okno = g->windowHandle();
         // Points of the enlarged stones that lie outside the default ones.
         const auto punkt = [&](int n) { return g->Kamien(n)->mapTo(g.get(), QPoint(14, 22) * skala); };
-        QVERIFY(!QRect(QPoint(0, 0), TRozmieszczenie::Domyslny).contains(g->Kamien(28)->mapTo(g->Plansza, QPoint(14, 22) * skala)));
+        QVERIFY(!QRect(QPoint(0, 0), TRozmieszczenie::Domyslny)
+                     .contains(g->Kamien(28)->mapTo(g->Plansza, QPoint(14, 22) * skala)));
         QTRY_VERIFY(QRect(QPoint(0, 0), okno->size()).contains(punkt(28)));
         QTest::mousePress(okno, Qt::LeftButton, {}, punkt(22));
         QTest::mouseMove(okno, punkt(22) + QPoint(30, 0));
@@ -298,8 +303,6 @@ private slots:
         for (int y = 0; y < obraz.height(); ++y)
             for (int x = 0; x < obraz.width(); ++x)
                 inne += obraz.pixel(x, y) != oczekiwany.pixel(x, y);
-        if (inne)
-            obraz.save(QDir::temp().filePath(wzorzec));
         QVERIFY2(inne == 0, qPrintable(QStringLiteral("%1 pixels differ").arg(inne)));
     }
 };

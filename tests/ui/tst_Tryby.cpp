@@ -159,9 +159,10 @@ private slots:
         for (int i = 0; i < s.Katalogi->count(); ++i)
             pozycje << s.Katalogi->item(i)->text();
         const QStringList oczekiwane =
-            zainstalowany ? QStringList{QStringLiteral("Drewno"), QStringLiteral("Drewno"), QStringLiteral("Marmur"),
-                                        QStringLiteral("Standardowy")}
-                          : QStringList{QStringLiteral("Drewno"), QStringLiteral("Marmur"), QStringLiteral("Standardowy")};
+            zainstalowany
+                ? QStringList{QStringLiteral("Drewno"), QStringLiteral("Drewno"), QStringLiteral("Marmur"),
+                              QStringLiteral("Standardowy")}
+                : QStringList{QStringLiteral("Drewno"), QStringLiteral("Marmur"), QStringLiteral("Standardowy")};
         QCOMPARE(pozycje, oczekiwane);
         QCOMPARE(s.Nazwa->text(), zainstalowany ? QStringLiteral("Moje") : QStringLiteral("Drewno gry"));
         // The game's Drewno, with the game's matching background.
