@@ -180,19 +180,23 @@ private slots:
         QCOMPARE(dzwieki.pliki, (QStringList{"drag.wav", "drop.wav"}));
     }
 
-    // Three times larger: the built-in stones are drawn again at that size, so along
-    // a row of a back only the outline and the back's own colour appear, never a
-    // blend of both; a set's bitmap is smoothed, so its black and white meet in greys.
+    // Larger, by a whole factor or not: the built-in stones are drawn again at that
+    // size, so along a row of a back only the outline and the back's own colour
+    // appear, never a blend of both; a set's bitmap is smoothed, so its black and
+    // white meet in greys.
     void ostreIWygladzone_data()
     {
         QTest::addColumn<bool>("zestaw");
-        QTest::newRow("built-in stones") << false;
-        QTest::newRow("a BMP set") << true;
+        QTest::addColumn<qreal>("skala");
+        QTest::newRow("built-in stones, 3x") << false << 3.0;
+        QTest::newRow("built-in stones, 2.5x") << false << 2.5;
+        QTest::newRow("a BMP set, 3x") << true << 3.0;
     }
 
     void ostreIWygladzone()
     {
         QFETCH(bool, zestaw);
+        QFETCH(qreal, skala);
         QTemporaryDir tmp;
         QVERIFY(tmp.isValid());
         TGlowna g;
@@ -203,12 +207,13 @@ private slots:
         g.RozdajNumer(1);
         g.show();
         QVERIFY(QTest::qWaitForWindowExposed(&g));
-        Powieksz(g, TRozmieszczenie::Domyslny * 3);
+        Powieksz(g, TRozmieszczenie::Domyslny * skala);
         TKamien *k = g.Kamien(2);
         QVERIFY(!k->OdwroconyLiczbami());
-        QCOMPARE(k->size(), QSize(90, 144));
+        const QSize rozmiar(qRound(30 * skala), 2 * qRound(24 * skala));
+        QCOMPARE(k->size(), rozmiar);
         const QImage obraz = k->grab().toImage();
-        for (const int y : {36, 108}) {
+        for (const int y : {rozmiar.height() / 4, rozmiar.height() * 3 / 4}) {
             QSet<QRgb> kolory;
             for (int x = 0; x < obraz.width(); ++x)
                 kolory << obraz.pixel(x, y);
@@ -219,10 +224,13 @@ private slots:
             } else {
                 QCOMPARE(kolory.size(), 2);
                 QVERIFY(kolory.contains(qRgb(58, 46, 30)));
-                // The outline is three pixels wide on either side, as one pixel tripled.
-                for (const int x : {0, 1, 2, 87, 88, 89})
+                // The outline is whole pixels wide on either side: one pixel enlarged.
+                const int kreska = qRound(skala);
+                for (int x = 0; x < kreska; ++x) {
                     QCOMPARE(obraz.pixel(x, y), qRgb(58, 46, 30));
-                QVERIFY(obraz.pixel(3, y) != qRgb(58, 46, 30));
+                    QCOMPARE(obraz.pixel(rozmiar.width() - 1 - x, y), qRgb(58, 46, 30));
+                }
+                QVERIFY(obraz.pixel(kreska, y) != qRgb(58, 46, 30));
             }
         }
     }
