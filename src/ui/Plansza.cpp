@@ -129,7 +129,8 @@ void TPlansza::sprawdzRuchy()
     if (brak == !m_brakRuchow->isHidden() && (!brak || m_brakRuchow->Tekst() == Tekst(brakRuchow)))
         return;
     m_brakRuchow->Pokaz(brak ? Tekst(brakRuchow) : QString());
-    if (brak)
+    // Told as a move's outcome is told; a board nobody sees has no one to tell.
+    if (brak && isVisible())
         m_ogloszenia->Oglos(Tekst(brakRuchow));
 }
 

@@ -11,6 +11,7 @@
 #include "platform/Jezyk.h"
 #include "platform/KatalogProgramu.h"
 #include "ui/Baner.h"
+#include "ui/Dostepnosc.h"
 #include "ui/Glowny.h"
 
 #include <QAccessible>
@@ -267,6 +268,7 @@ private slots:
         QVERIFY(baner->isVisible());
         QCOMPARE(baner->Tekst(), tekst);
         QCOMPARE(QAccessible::queryAccessibleInterface(baner)->text(QAccessible::Name), tekst);
+        QCOMPARE(QAccessible::queryAccessibleInterface(&g.Plansza->Ogloszenia())->text(QAccessible::Name), tekst);
         QVERIFY(g.Plansza->childAt(baner->geometry().center()) != baner);
         p[22].obecny = false;
         g.UstawPozycje(p);
