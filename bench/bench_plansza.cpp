@@ -3,7 +3,9 @@
 //  - a full repaint of the board, the background and all 28 stones, drawn by
 //    QWidget::render into an image of the screen's device pixel ratio, and the
 //    background alone repainted in the shown window;
-//  - NowaGra alone, and NowaGra with the frame that shows it in the shown window.
+//  - NowaGra alone, and NowaGra with the frame that shows it in the shown window;
+//  - a full repaint of the board enlarged 1, 2 and 3 times with its window, and one
+//    step of a resize by the pointer: a new size to the frame that shows it.
 // Each with the built-in stones and tile, and with a stone set and background read
 // from BMP files (1x pictures, which a 2x screen has to scale).
 #include "Statystyka.h"
@@ -19,9 +21,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QLayout>
 #include <QTemporaryDir>
 #include <QWindow>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -214,6 +218,42 @@ int main(int argc, char **argv)
         });
         wymagaj(licznik.liczba >= (Rozgrzewka + powtorzenia) * 28, "a deal did not repaint every stone");
         wypisz("deal and its frame on screen", rozdanieNaEkranie);
+        // The board enlarged with its window: each step of a resize is a size never
+        // seen before, so the stones and the tile are made again for it.
+        const auto powieksz = [&](int w, int h) {
+            glowna->Plansza->setFixedSize(w, h + TGlowna::WysokoscPaska);
+            glowna->layout()->activate();
+        };
+        double powiekszonaMediana = 0;
+        for (const int razy : {1, 2, 3}) {
+            const QSize rozmiar(TGlowna::SzerokoscObszaru * razy, TGlowna::WysokoscPlanszy * razy);
+            powieksz(rozmiar.width(), rozmiar.height());
+            synchronizuj();
+            oproznij();
+            QImage duzy(rozmiar * skala, QImage::Format_RGB32);
+            duzy.setDevicePixelRatio(skala);
+            licznik.liczba = 0;
+            const Pomiar p = mierz(powtorzenia, oproznij, [&] {
+                glowna->Plansza->render(&duzy, QPoint(), QRegion(QRect(QPoint(), rozmiar)));
+            });
+            wymagaj(licznik.liczba >= (Rozgrzewka + powtorzenia) * 29, "an enlarged repaint skipped part of the board");
+            const QByteArray co = QByteArray("full repaint, board at ") + QByteArray::number(razy) + "x";
+            wypisz(co.constData(), p);
+            powiekszonaMediana = p.sciana.mediana;
+        }
+        int krok = 0;
+        const Pomiar zmiana = mierz(std::min(powtorzenia, 300), oproznij, [&] {
+            ++krok;
+            const int w = 2 * TGlowna::SzerokoscObszaru + krok % 200;
+            powieksz(w, w * TGlowna::WysokoscPlanszy / TGlowna::SzerokoscObszaru);
+            synchronizuj();
+        });
+        wypisz("resize step (new size to its frame)", zmiana);
+        powieksz(TGlowna::SzerokoscObszaru, TGlowna::WysokoscPlanszy);
+        synchronizuj();
+        oproznij();
+        std::printf("  repaint at 3x under 2 ms: %s; a resize step under 16 ms: %s (wall-clock medians)\n",
+                    Ocena(powiekszonaMediana < 2000), Ocena(zmiana.sciana.mediana < 16000));
         if (skala >= 2)
             std::printf(
                 "  full repaint under 2 ms at scale 2: %s by the wall-clock median, %s by the CPU-time median\n",

@@ -15,6 +15,16 @@ void TLumoTiledBitmap::setBitmap(const QPixmap &obrazek)
 {
     m_bitmap = obrazek;
     m_naEkranie = QPixmap();
+    m_powiekszony = QPixmap();
+    update();
+}
+
+void TLumoTiledBitmap::setSkala(qreal skala)
+{
+    if (skala == m_skala)
+        return;
+    m_skala = skala;
+    m_powiekszony = QPixmap();
     update();
 }
 
@@ -23,6 +33,10 @@ void TLumoTiledBitmap::paintEvent(QPaintEvent *zdarzenie)
     // Without a picture the window's own colour shows through.
     if (m_bitmap.isNull())
         return;
+    if (m_skala != 1) {
+        paintPowiekszony(zdarzenie);
+        return;
+    }
     const QSize kafel = m_bitmap.deviceIndependentSize().toSize();
     const int w = kafel.width();
     const int h = kafel.height();
@@ -56,6 +70,23 @@ void TLumoTiledBitmap::paintEvent(QPaintEvent *zdarzenie)
     for (int r = odRzedu; r <= doRzedu; ++r)
         for (int c = odKolumny; c <= doKolumny; ++c)
             p.drawPixmap(c * w, r * h, *obrazek);
+}
+
+void TLumoTiledBitmap::paintPowiekszony(QPaintEvent *zdarzenie)
+{
+    const qreal dpr = devicePixelRatioF();
+    const QSize piksele = (m_bitmap.deviceIndependentSize() * m_skala * dpr).toSize();
+    if (piksele.isEmpty())
+        return;
+    if (m_powiekszony.isNull() || m_powiekszony.size() != piksele || m_powiekszony.devicePixelRatio() != dpr) {
+        m_powiekszony =
+            QPixmap::fromImage(m_bitmap.toImage().scaled(piksele, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        m_powiekszony.setDevicePixelRatio(dpr);
+    }
+    // The tiles are whole device pixels wide, so they meet without seams.
+    QPainter p(this);
+    p.setClipRect(zdarzenie->rect());
+    p.drawTiledPixmap(rect(), m_powiekszony);
 }
 
 QPixmap WczytajObrazTla(const QString &sciezka)

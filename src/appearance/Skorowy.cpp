@@ -2,6 +2,7 @@
 
 #include "appearance/Zestaw.h"
 #include "controls/Kontrolki.h"
+#include "game/WbudowaneObrazki.h"
 #include "platform/Blad.h"
 #include "platform/KatalogProgramu.h"
 #include "platform/Napisy.h"
@@ -41,14 +42,20 @@ const QCollator &porzadekNazw()
 class TPozycjaKatalogu : public QListWidgetItem
 {
 public:
-    TPozycjaKatalogu(const QString &nazwa, QString katalog, int pierwszenstwo)
+    TPozycjaKatalogu(const QString &nazwa, QString katalog, int pierwszenstwo, bool wbudowany = false)
         : QListWidgetItem(nazwa)
         , Katalog(std::move(katalog))
         , Pierwszenstwo(pierwszenstwo)
+        , Wbudowany(wbudowany)
     {
     }
     bool operator<(const QListWidgetItem &inna) const override
     {
+        // The game's own stones come after every folder, so the first folder is still
+        // the one chosen when the dialog opens.
+        const bool innaWbudowana = static_cast<const TPozycjaKatalogu &>(inna).Wbudowany;
+        if (Wbudowany || innaWbudowana)
+            return !Wbudowany && innaWbudowana;
         const int wynik = porzadekNazw().compare(text(), inna.text());
         if (wynik != 0)
             return wynik < 0;
@@ -57,6 +64,8 @@ public:
 
     const QString Katalog;
     const int Pierwszenstwo;
+    // The stones drawn by the game itself, which no folder holds.
+    const bool Wbudowany;
 };
 
 // Items 13 pixels high, whatever the font would ask for.
@@ -84,6 +93,9 @@ const TNapis napisy[] = {
     {"LAutor", {"Autor:", "Author:"}},
     {"Anuluj", {"Anuluj", "Cancel"}},
 };
+
+// The entry of the game's own stones.
+const TTekst standardowy{"Standardowy", "Standard"};
 
 // The section of a set's Info.ini written for the player's language.
 const TTekst sekcjaJezyka{"PL", "ENG"};
@@ -211,9 +223,17 @@ QString TSkorowa::wybranaNazwa() const
     return Katalogi->item(wiersz)->text();
 }
 
+bool TSkorowa::wybranyWbudowany() const
+{
+    wybranaNazwa();
+    return static_cast<const TPozycjaKatalogu *>(Katalogi->currentItem())->Wbudowany;
+}
+
 QString TSkorowa::wybranyKatalog() const
 {
     const QString nazwa = wybranaNazwa();
+    if (wybranyWbudowany())
+        return QString();
     return static_cast<const TPozycjaKatalogu *>(Katalogi->currentItem())->Katalog + nazwa + QLatin1Char('/');
 }
 
@@ -268,14 +288,18 @@ void TSkorowa::FormShow()
                     Katalogi->addItem(new TPozycjaKatalogu(nazwa, kamienie.path() + QLatin1Char('/'), i));
             }
         }
-        if (Katalogi->count() > 0)
-            Katalogi->setCurrentRow(0);
+        Katalogi->addItem(new TPozycjaKatalogu(Tekst(standardowy), QString(), 0, true));
+        Katalogi->setCurrentRow(0);
     }
     KatalogiClick();
 }
 
 void TSkorowa::KatalogiClick()
 {
+    if (wybranyWbudowany()) {
+        pokazWbudowane();
+        return;
+    }
     const QString katalog = wybranyKatalog();
 
     const TPlikUstawien info(katalog + QStringLiteral("Info.ini"));
@@ -300,12 +324,30 @@ void TSkorowa::KatalogiClick()
     }
 }
 
+void TSkorowa::pokazWbudowane()
+{
+    ustawOpisowaEtykiete(Nazwa, Tekst(standardowy));
+    ustawOpisowaEtykiete(Autor, QString());
+    Opis->setPlainText(QString());
+    // The same four stones as of a set: 1 over 2, 3 over 4, 5 over 6 and a back.
+    const std::array<int, 8> polowki{1, 2, 3, 4, 5, 6, 7, 7};
+    for (int i = 0; i < 8; ++i) {
+        QImage &obraz = m_podglad[i / 2];
+        {
+            QPainter p(&obraz);
+            p.drawImage(0, i % 2 == 0 ? 0 : 24, WbudowaneObrazki::Polowka(polowki[i], i % 2 == 0, 1.0).toImage());
+        }
+        QLabel *etykieta = podglad(i / 2);
+        etykieta->setPixmap(obrazPodgladu(obraz, etykieta->devicePixelRatioF()));
+    }
+}
+
 void TSkorowa::OKClick()
 {
     const QString nazwa = wybranaNazwa();
     TWyborZestawu wybor{wybranyKatalog(), QString()};
     // The player's own matching picture before the one that came with the game.
-    if (LadujTlo->isChecked()) {
+    if (LadujTlo->isChecked() && !wybranyWbudowany()) {
         for (const QString &katalog : KatalogiWygladu()) {
             const QString tlo = katalog + QStringLiteral("Tla/") + nazwa + QStringLiteral(".bmp");
             if (QFileInfo(tlo).isFile()) {

@@ -35,7 +35,7 @@ public:
 };
 
 // The stone-set dialog: lists the folders under Kamienie/ (the player's and the
-// game's), shows the chosen set's description and four preview stones, and hands
+// game's) and, last, the game's own stones, shows the chosen set's description and four preview stones, and hands
 // the set to the main window, with its matching background when the player wishes.
 class TSkorowa : public QDialog
 {
@@ -90,6 +90,9 @@ protected:
 private:
     QString wybranaNazwa() const;
     QString wybranyKatalog() const;
+    // The game's own stones are chosen: their folder is empty, as before any choice.
+    bool wybranyWbudowany() const;
+    void pokazWbudowane();
     void ustawOpisowaEtykiete(QLabel *etykieta, const QString &tekst);
     QLabel *podglad(int n) const;
 

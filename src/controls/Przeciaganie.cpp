@@ -102,6 +102,12 @@ bool TPrzeciaganie::Aktywne()
     return s_biezace && s_biezace->m_aktywne;
 }
 
+TSledzeniePrzeciagania &TPrzeciaganie::Sledzenie()
+{
+    static TSledzeniePrzeciagania sledzenie;
+    return sledzenie;
+}
+
 void TPrzeciaganie::Anuluj()
 {
     if (s_biezace)
@@ -186,6 +192,8 @@ void TPrzeciaganie::ruch(QPoint globalnie)
         QApplication::changeOverrideCursor(kursor);
     }
     m_kursorZgody = zgoda;
+    if (m_zrodlo)
+        emit Sledzenie().Ruch(m_zrodlo, m_start, globalnie, cel, zgoda);
 }
 
 void TPrzeciaganie::upuszczenie(QPoint globalnie)
@@ -208,6 +216,8 @@ void TPrzeciaganie::zakoncz(QWidget *cel, QPoint globalnie)
     odlacz();
     // This may run inside our own event filter: go later.
     deleteLater();
+    if (zrodlo)
+        emit Sledzenie().Koniec(zrodlo, celDoUpuszczenia != nullptr);
 
     if (celDoUpuszczenia && zrodlo)
         Obsluz([&] { uczestnik(celDoUpuszczenia)->DragDrop(zrodlo, celDoUpuszczenia->mapFromGlobal(globalnie)); });

@@ -60,6 +60,21 @@ private:
     QPoint m_nacisniecie;
 };
 
+// What a picture following the pointer needs to know of a drag, told after the drag
+// has done its own work at each step, so that whoever listens changes nothing of it.
+class TSledzeniePrzeciagania : public QObject
+{
+    Q_OBJECT
+
+signals:
+    // An active drag moved: from the press at start to globalnie, over cel (or none),
+    // which would take the drop or not.
+    void Ruch(QWidget *zrodlo, QPoint start, QPoint globalnie, QWidget *cel, bool zgoda);
+    // The drag ends, before its drop and end are handled: upuszczenie says whether a
+    // target takes it.
+    void Koniec(QWidget *zrodlo, bool upuszczenie);
+};
+
 // Drag and drop between the controls of one window, worked out in the process
 // itself: the system's drag and drop cannot give the order the game relies on
 // (accept test, drop, then end of drag) and cannot be driven in tests.
@@ -82,6 +97,7 @@ public:
     static bool Trwa();
     static bool Aktywne();
     static void Anuluj();
+    static TSledzeniePrzeciagania &Sledzenie();
 
 protected:
     bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;

@@ -37,13 +37,23 @@ void TKamien::setWartoscGora(qint32 wartosc)
 
 void TKamien::paintEvent(QPaintEvent *)
 {
+    QPainter p(this);
+    Rysuj(p);
+}
+
+void TKamien::Rysuj(QPainter &p) const
+{
+    RysujPolowki(p, m_odwroconyLiczbami ? m_wartoscGora : 7, m_odwroconyLiczbami ? m_wartoscDol : 7);
+}
+
+void TKamien::RysujPolowki(QPainter &p, int gora, int dol) const
+{
     if (!m_gorneObrazki || !m_dolneObrazki)
         return;
-    const int gora = m_odwroconyLiczbami ? m_wartoscGora : 7;
-    const int dol = m_odwroconyLiczbami ? m_wartoscDol : 7;
-    QPainter p(this);
-    m_gorneObrazki->Rysuj(p, QPoint(0, 0), gora);
-    m_dolneObrazki->Rysuj(p, QPoint(0, TListaObrazkow::Wysokosc), dol);
+    // A board enlarged with its window makes its stones larger; each half takes half.
+    const int polowa = height() / 2;
+    m_gorneObrazki->Rysuj(p, QRect(0, 0, width(), polowa), gora);
+    m_dolneObrazki->Rysuj(p, QRect(0, polowa, width(), polowa), dol);
 }
 
 void TKamien::mousePressEvent(QMouseEvent *zdarzenie)

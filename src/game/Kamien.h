@@ -46,6 +46,11 @@ public:
     void setWartoscDol(qint32 wartosc);
     void setWartoscGora(qint32 wartosc);
 
+    // Draws the stone with these halves (7: the back) over its whole size, as it
+    // paints itself: for pictures of it elsewhere, as when it is dragged or fades.
+    void RysujPolowki(QPainter &p, int gora, int dol) const;
+    void Rysuj(QPainter &p) const;
+
     // Still on the board: a removed stone is hidden.
     bool Visible() const { return !isHidden(); }
 

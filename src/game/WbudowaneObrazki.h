@@ -11,8 +11,12 @@ class TListaObrazkow;
 namespace WbudowaneObrazki {
 
 QPixmap Polowka(int n, bool gorna, qreal skala);
+// The same half drawn to fill exactly that many device pixels, for a board
+// enlarged to any size; the picture's pixel ratio is 1.
+QPixmap Polowka(int n, bool gorna, const QSize &piksele);
 
-// Empties both lists and fills them with the eight built-in top and bottom halves.
+// Empties both lists and fills them with the eight built-in top and bottom halves,
+// which the lists draw afresh at any other size.
 void Wypelnij(TListaObrazkow &gorne, TListaObrazkow &dolne, qreal skala);
 
 } // namespace WbudowaneObrazki

@@ -33,4 +33,18 @@ bool Wygrana(const TPozycja &p)
     return p.Zostalo() == 0;
 }
 
+bool BezRuchu(const TPozycja &p)
+{
+    if (Wygrana(p))
+        return false;
+    for (int a = 1; a <= Piramida::IleKamieni; ++a) {
+        if (MoznaOdwrocic(p, a))
+            return false;
+        for (int b = a + 1; b <= Piramida::IleKamieni; ++b)
+            if (MoznaPolozyc(p, a, b))
+                return false;
+    }
+    return true;
+}
+
 } // namespace Reguly

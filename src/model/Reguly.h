@@ -44,6 +44,10 @@ bool MoznaPolozyc(const TPozycja &p, int a, int b);
 // No stone is left.
 bool Wygrana(const TPozycja &p);
 
+// Stones are left, yet none may be turned and no two face-up ones pair: the game
+// is stuck until a move is taken back.
+bool BezRuchu(const TPozycja &p);
+
 // One more on a counter, which stops at the largest value it can hold: a count read
 // from the file at the limit must not turn negative.
 constexpr std::int32_t JedenWiecej(std::int32_t licznik)

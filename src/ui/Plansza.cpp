@@ -1,13 +1,17 @@
 #include "ui/Plansza.h"
 
+#include "appearance/LumoTiledBitmap.h"
+#include "controls/PasekStanu.h"
 #include "controls/Przeciaganie.h"
 #include "game/Kamien.h"
 #include "model/Nawigacja.h"
 #include "model/Reguly.h"
 #include "platform/Blad.h"
 #include "platform/Jezyk.h"
+#include "ui/Baner.h"
 #include "ui/Dostepnosc.h"
 #include "ui/Glowny.h"
+#include "ui/Ozdoby.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -54,6 +58,8 @@ const TTekst podpowiedzOdwroc{"Podpowiedź: odwróć go.", "Hint: turn it over."
 const TTekst podpowiedzPoloz{"Podpowiedź: połóż go na %1.", "Hint: drop it on %1."};
 const TTekst podpowiedzCel{"Podpowiedź: połóż na nim %1.", "Hint: drop %1 on it."};
 
+const TTekst brakRuchow{"Brak ruchów. Cofnij (Ctrl+Z) albo Nowa gra.", "No moves left. Undo (Ctrl+Z) or New game."};
+
 // Just outside the stone's edge.
 constexpr int OdstepRamki = 2;
 
@@ -84,6 +90,48 @@ TPlansza::TPlansza(TGlowna *glowna)
 {
     setFocusPolicy(Qt::StrongFocus);
     m_ogloszenia = new TOgloszenia(this);
+    m_brakRuchow = new TBaner(this);
+    m_ozdoby = new TOzdoby(this, glowna);
+}
+
+void TPlansza::resizeEvent(QResizeEvent *zdarzenie)
+{
+    QWidget::resizeEvent(zdarzenie);
+    rozmiesc();
+}
+
+void TPlansza::rozmiesc()
+{
+    // The status bar keeps its height at the bottom; the rest is the board.
+    const int pasek = TGlowna::WysokoscPaska;
+    const QSize obszar(width(), qMax(0, height() - pasek));
+    m_rozmieszczenie = TRozmieszczenie::Dopasuj(obszar);
+    m_ozdoby->Zakoncz();
+    if (m_glowna->PowieloneTlo) {
+        m_glowna->PowieloneTlo->setGeometry(QRect(QPoint(0, 0), obszar));
+        m_glowna->PowieloneTlo->setSkala(m_rozmieszczenie.skala);
+    }
+    if (m_glowna->Stan)
+        m_glowna->Stan->setGeometry(0, obszar.height(), width(), pasek);
+    for (int n = 1; n <= Piramida::IleKamieni; ++n)
+        if (TKamien *k = kamien(n))
+            k->setGeometry(m_rozmieszczenie.Kamien(n));
+    // A band over the middle of the pyramid, from edge to edge of the board.
+    const int wysokosc = m_rozmieszczenie.Piksele(56);
+    m_brakRuchow->setGeometry(0, m_rozmieszczenie.poczatek.y() + m_rozmieszczenie.Piksele(175), obszar.width(),
+                              wysokosc);
+    pokazRamke();
+}
+
+void TPlansza::sprawdzRuchy()
+{
+    const bool brak = Reguly::BezRuchu(m_glowna->Pozycja());
+    if (brak == !m_brakRuchow->isHidden() && (!brak || m_brakRuchow->Tekst() == Tekst(brakRuchow)))
+        return;
+    m_brakRuchow->Pokaz(brak ? Tekst(brakRuchow) : QString());
+    // Told as a move's outcome is told; a board nobody sees has no one to tell.
+    if (brak && isVisible())
+        m_ogloszenia->Oglos(Tekst(brakRuchow));
 }
 
 TKamien *TPlansza::kamien(int n) const
@@ -126,6 +174,8 @@ void TPlansza::Odswiez()
     pokazRamke();
     if (przeniesiony)
         zglosFokus();
+    m_ozdoby->PoZmianie(p);
+    sprawdzRuchy();
 }
 
 void TPlansza::Odloz()
@@ -306,9 +356,9 @@ void TPlansza::pokazRamke()
     if (!m_ramka) {
         // Blue, so that it never passes for the hint's red rings, and dark enough to
         // stand out on the sand and on a white stone alike.
-        m_ramka = new TNakladka(this, [](QPainter &p, const QRect &r) {
+        m_ramka = new TNakladka(this, [this](QPainter &p, const QRect &r) {
             p.setPen(QColor(0, 80, 230));
-            for (int i = 0; i < OdstepRamki; ++i)
+            for (int i = 0; i < m_rozmieszczenie.Piksele(OdstepRamki); ++i)
                 p.drawRect(r.adjusted(i, i, -1 - i, -1 - i));
         });
         m_ramka->setObjectName(QStringLiteral("RamkaFokusu"));
@@ -322,7 +372,8 @@ void TPlansza::pokazRamke()
     }
     const TKamien *f = kamien(m_fokus);
     if (f && f->Visible() && hasFocus() && m_ramkaKlawiatury) {
-        m_ramka->setGeometry(f->geometry().adjusted(-OdstepRamki, -OdstepRamki, OdstepRamki, OdstepRamki));
+        const int o = m_rozmieszczenie.Piksele(OdstepRamki);
+        m_ramka->setGeometry(f->geometry().adjusted(-o, -o, o, o));
         m_ramka->raise();
         // Under every other mark: the hint's rings stay whole around a framed stone.
         const QObjectList dzieci = children(); // raise() reorders the list itself

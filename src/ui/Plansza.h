@@ -1,14 +1,18 @@
 #pragma once
 
+#include "ui/Rozmieszczenie.h"
+
 #include <QList>
 #include <QWidget>
 
 #include <functional>
 
 class QPainter;
+class TBaner;
 class TGlowna;
 class TKamien;
 class TOgloszenia;
+class TOzdoby;
 
 // A mark drawn over the board's stones (a ring, a frame) that lets every click
 // through to them. It starts hidden.
@@ -56,13 +60,26 @@ public:
     // What the moves and commands did, for a screen reader.
     TOgloszenia &Ogloszenia() const { return *m_ogloszenia; }
 
+    // The scale and place of the pyramid in the board's area above the status bar,
+    // chosen anew at each resize: the stones, the background, the focus frame and
+    // the hint's rings follow it.
+    const TRozmieszczenie &Rozmieszczenie() const { return m_rozmieszczenie; }
+    // The pictures that follow a drag and the animations of a pair and a turn: on
+    // unless switched off, and then the board is drawn as it always was.
+    TOzdoby &Ozdoby() const { return *m_ozdoby; }
+    // The notice that no move is left; hidden while there is one.
+    TBaner *BrakRuchow() const { return m_brakRuchow; }
+
 protected:
     void keyPressEvent(QKeyEvent *zdarzenie) override;
     void focusInEvent(QFocusEvent *zdarzenie) override;
     void focusOutEvent(QFocusEvent *zdarzenie) override;
     bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;
+    void resizeEvent(QResizeEvent *zdarzenie) override;
 
 private:
+    void rozmiesc();
+    void sprawdzRuchy();
     void dzialaj(int n);
     void podnies(int n);
     void pokazRamke();
@@ -82,4 +99,7 @@ private:
     bool m_ramkaKlawiatury = false;
     QWidget *m_uniesienie = nullptr;
     TOgloszenia *m_ogloszenia = nullptr;
+    TRozmieszczenie m_rozmieszczenie;
+    TBaner *m_brakRuchow = nullptr;
+    TOzdoby *m_ozdoby = nullptr;
 };

@@ -30,10 +30,11 @@ void TGlowna::utworzZnaczniki()
     m_rozwiazywacz = std::make_unique<TRozwiazywacz>();
     for (int i = 0; i < 2; ++i)
         // A ring around a stone that the hint points at.
-        m_znaczniki << new TNakladka(Plansza, [](QPainter &p, const QRect &r) {
+        m_znaczniki << new TNakladka(Plansza, [this](QPainter &p, const QRect &r) {
+            const qreal s = Plansza->Rozmieszczenie().skala;
             p.setRenderHint(QPainter::Antialiasing);
-            p.setPen(QPen(QColor(220, 30, 30), 3));
-            p.drawRoundedRect(QRectF(r).adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
+            p.setPen(QPen(QColor(220, 30, 30), 3 * s));
+            p.drawRoundedRect(QRectF(r).adjusted(1.5 * s, 1.5 * s, -1.5 * s, -1.5 * s), 4 * s, 4 * s);
         });
     m_gasnieZnacznikow = new QTimer(this);
     m_gasnieZnacznikow->setSingleShot(true);
@@ -120,7 +121,8 @@ void TGlowna::OznaczKamienie(const QList<int> &numery)
     for (int i = 0; i < m_znaczniki.size(); ++i) {
         QWidget *znacznik = m_znaczniki[i];
         if (i < numery.size()) {
-            znacznik->setGeometry(Kamien(numery[i])->geometry().adjusted(-3, -3, 3, 3));
+            const int o = Plansza->Rozmieszczenie().Piksele(3);
+            znacznik->setGeometry(Kamien(numery[i])->geometry().adjusted(-o, -o, o, o));
             znacznik->raise();
             znacznik->show();
         } else {

@@ -2,6 +2,7 @@
 
 #include "appearance/LumoTiledBitmap.h"
 #include "appearance/Zestaw.h"
+#include "game/WbudowaneObrazki.h"
 #include "platform/Blad.h"
 #include "platform/DialogPliku.h"
 #include "platform/KatalogProgramu.h"
@@ -14,6 +15,7 @@
 #include "ui/Zwycieski.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFileInfo>
 #include <QLineEdit>
 
@@ -118,10 +120,14 @@ void TGlowna::Spistreci1Click()
 
 void TGlowna::WczytajZestaw(const QString &katalog)
 {
-    // No set stored: the built-in pictures stay.
-    if (katalog.isEmpty())
-        return;
-    Zestaw::WczytajObrazki(katalog, *Gorne, *Dolne);
+    // No set stored: the built-in pictures, which a set chosen before may have replaced.
+    if (katalog.isEmpty()) {
+        if (Gorne->RysowaneKodem() && Dolne->RysowaneKodem())
+            return;
+        WbudowaneObrazki::Wypelnij(*Gorne, *Dolne, qApp->devicePixelRatio());
+    } else {
+        Zestaw::WczytajObrazki(katalog, *Gorne, *Dolne);
+    }
     // A stone does not notice by itself that its lists changed.
     for (int n = 1; n <= Piramida::IleKamieni; ++n)
         Kamien(n)->update();

@@ -5,6 +5,7 @@
 
 #include "appearance/LumoTiledBitmap.h"
 #include "appearance/Skorowy.h"
+#include "game/WbudowaneObrazki.h"
 #include "platform/Blad.h"
 #include "platform/Czcionka.h"
 #include "platform/Jezyk.h"
@@ -18,6 +19,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -49,12 +51,25 @@ class TestSkorowy : public QObject
         s->FormCreate();
     }
 
+    // The folders listed, without the game's own stones, which always come last.
     QStringList pozycje() const
     {
         QStringList w;
         for (int i = 0; i < s->Katalogi->count(); ++i)
             w << s->Katalogi->item(i)->text();
+        if (w.isEmpty() || w.takeLast() != QStringLiteral("Standardowy"))
+            w << QStringLiteral("(no built-in stones last)");
         return w;
+    }
+
+    // A preview stone of the built-in halves, top over bottom.
+    static QImage WbudowanyKamien(int gorna, int dolna)
+    {
+        QImage obraz(30, 48, QImage::Format_RGB32);
+        QPainter p(&obraz);
+        p.drawImage(0, 0, WbudowaneObrazki::Polowka(gorna, true, 1.0).toImage());
+        p.drawImage(0, 24, WbudowaneObrazki::Polowka(dolna, false, 1.0).toImage());
+        return obraz;
     }
 
     static QColor piksel(const QLabel *podglad, int x, int y) { return podglad->pixmap().toImage().pixelColor(x, y); }
@@ -416,8 +431,8 @@ private slots:
         QTest::newRow("nothing in Kamienie") << true;
     }
 
-    // Nothing to list: the list error, the design captions and white previews; OK
-    // fails the same way and changes nothing; Anuluj still closes.
+    // No folder to list: the game's own stones are, chosen at once, with their
+    // previews drawn; OK takes them without an error.
     void pustyKatalog()
     {
         QFETCH(bool, jestKatalog);
@@ -426,23 +441,64 @@ private slots:
             QVERIFY(QDir().mkpath(sciezka(QStringLiteral("Kamienie"))));
         s->show();
         QVERIFY(s->isVisible());
-        QCOMPARE(bledy, QStringList{QStringLiteral("List index out of bounds (-1)")});
-        QCOMPARE(s->Katalogi->count(), 0);
-        QCOMPARE(s->Nazwa->text(), QStringLiteral("Nazwa"));
-        QCOMPARE(s->Autor->text(), QStringLiteral("Autor"));
+        QVERIFY(bledy.isEmpty());
+        QCOMPARE(pozycje(), QStringList());
+        QCOMPARE(s->Katalogi->currentRow(), 0);
+        QCOMPARE(s->Nazwa->text(), QStringLiteral("Standardowy"));
         QVERIFY(s->Opis->toPlainText().isEmpty());
-        QCOMPARE(piksel(s->Podglad1, 0, 0), QColor(Qt::white));
-        QCOMPARE(piksel(s->Podglad4, 29, 47), QColor(Qt::white));
+        QCOMPARE(s->ObrazPodgladu(0), WbudowanyKamien(1, 2));
+        QCOMPARE(s->ObrazPodgladu(3), WbudowanyKamien(7, 7));
 
-        bledy.clear();
         s->OK->click();
-        QCOMPARE(bledy, QStringList{QStringLiteral("List index out of bounds (-1)")});
-        QVERIFY(s->isVisible());
-        QVERIFY(g->Skora.isEmpty());
-
-        s->Anuluj->click();
+        QVERIFY(bledy.isEmpty());
         QVERIFY(!s->isVisible());
+        QVERIFY(g->Skora.isEmpty());
         QCOMPARE(zapisaneLadujTlo(), std::optional<bool>(true));
+    }
+
+    // After a set: the game's own stones again, stored as an empty folder as before
+    // any choice, the background left as it is, in either language.
+    void wbudowaneKamienie_data()
+    {
+        QTest::addColumn<bool>("polski");
+        QTest::addColumn<QString>("nazwa");
+        QTest::newRow("pl") << true << QStringLiteral("Standardowy");
+        QTest::newRow("en") << false << QStringLiteral("Standard");
+    }
+
+    void wbudowaneKamienie()
+    {
+        QFETCH(bool, polski);
+        QFETCH(QString, nazwa);
+        QVERIFY(QDir().mkpath(sciezka(QStringLiteral("Tla"))));
+        QVERIFY(ZapiszObraz(sciezka(QStringLiteral("Tla/Abc.bmp")), QSize(8, 8), Qt::green));
+        s->show();
+        s->OK->click();
+        QCOMPARE(g->Skora, zestaw(QStringLiteral("Abc")));
+        QCOMPARE(g->Gorne->Obrazek(1).toImage().pixelColor(5, 5), KolorGornej(1, 3));
+        const QString tlo = g->PlikTla;
+
+        UstawJezykTestowy(polski);
+        g->UstawJezyk();
+        nowyDialog();
+        s->show();
+        const int ostatni = s->Katalogi->count() - 1;
+        QCOMPARE(s->Katalogi->item(ostatni)->text(), nazwa);
+        s->Katalogi->setCurrentRow(ostatni);
+        QCOMPARE(s->Nazwa->text(), nazwa);
+        QCOMPARE(s->ObrazPodgladu(1), WbudowanyKamien(3, 4));
+        s->OK->click();
+        QVERIFY(bledy.isEmpty());
+        QVERIFY(!s->isVisible());
+        QVERIFY(g->Skora.isEmpty());
+        QCOMPARE(g->PlikTla, tlo);
+        for (int n = 0; n <= 7; ++n) {
+            QCOMPARE(g->Gorne->Obrazek(n).toImage(),
+                     WbudowaneObrazki::Polowka(n, true, qApp->devicePixelRatio()).toImage());
+            QCOMPARE(g->Dolne->Obrazek(n).toImage(),
+                     WbudowaneObrazki::Polowka(n, false, qApp->devicePixelRatio()).toImage());
+        }
+        UstawJezykTestowy(true);
     }
 
     // --- Description and previews ------------------------------------------------------

@@ -161,6 +161,33 @@ private slots:
         QCOMPARE(Reguly::Wygrana(p), wygrana);
     }
 
+    // Each row lists the stones left as {number, top, bottom, face up}.
+    void bezRuchu_data()
+    {
+        QTest::addColumn<QList<QList<int>>>("zostaja");
+        QTest::addColumn<bool>("bezRuchu");
+        QTest::newRow("none: two faces that make 8") << QList<QList<int>>{{22, 1, 1, 1}, {23, 2, 2, 1}} << true;
+        QTest::newRow("one turn left") << QList<QList<int>>{{16, 3, 3, 0}, {28, 1, 1, 1}} << false;
+        QTest::newRow("one pair left") << QList<QList<int>>{{1, 6, 6, 1}, {28, 0, 0, 1}} << false;
+        QTest::newRow("a partner face down and blocked")
+            << QList<QList<int>>{{11, 0, 0, 1}, {16, 6, 6, 0}, {22, 1, 1, 1}} << true;
+        QTest::newRow("only blocked stones") << QList<QList<int>>{{11, 1, 1, 1}, {16, 3, 3, 0}, {22, 2, 2, 1}} << true;
+        QTest::newRow("none left") << QList<QList<int>>{} << false;
+    }
+
+    void bezRuchu()
+    {
+        QFETCH(QList<QList<int>>, zostaja);
+        QFETCH(bool, bezRuchu);
+        QList<int> zdjete;
+        for (int n = 1; n <= 28; ++n)
+            zdjete << n;
+        TPozycja p = BezKamieni(zdjete);
+        for (const QList<int> &k : zostaja)
+            p[k[0]] = {k[1], k[2], k[3] != 0, true};
+        QCOMPARE(Reguly::BezRuchu(p), bezRuchu);
+    }
+
     // Stone 2 lies face down under the apex, free to turn from below: the apex
     // waits for it, and the last pair wins. Moves are kept in the order made.
     void ostatniaParaWygrywa()

@@ -39,11 +39,14 @@ class TestDostepnosc : public QObject
         g->show();
         if (!QTest::qWaitForWindowActive(g.get()))
             return false;
-        Ustaw(g->Kamien(22), 5, 3);
-        Ustaw(g->Kamien(23), 4, 0);
-        Ustaw(g->Kamien(28), 1, 2);
-        Zdejmij(g->Kamien(24));
-        Zdejmij(g->Kamien(25));
+        // In one step: a position half set up may have no move, which the board would announce.
+        TPozycja p = g->Pozycja();
+        p[22] = {5, 3, true, true};
+        p[23] = {4, 0, true, true};
+        p[28] = {1, 2, true, true};
+        for (const int n : {24, 25})
+            p[n].obecny = false, p[n].odkryty = true;
+        g->UstawPozycje(p);
         return true;
     }
 

@@ -152,7 +152,7 @@ private slots:
         QCOMPARE(g->PlikPomocy, dane + QStringLiteral("Pomoc.html"));
 
         // The stone-set dialog: the game's sets, and when installed the player's own
-        // before the game's of the same name.
+        // before the game's of the same name; the built-in stones last.
         TSkorowa s(g.get());
         Obsluz([&] { s.FormCreate(); });
         Obsluz([&] { s.FormShow(); });
@@ -160,12 +160,14 @@ private slots:
         for (int i = 0; i < s.Katalogi->count(); ++i)
             pozycje << s.Katalogi->item(i)->text();
         const QStringList oczekiwane =
-            zainstalowany ? QStringList{QStringLiteral("Drewno"), QStringLiteral("Drewno"), QStringLiteral("Marmur")}
-                          : QStringList{QStringLiteral("Drewno"), QStringLiteral("Marmur")};
+            zainstalowany
+                ? QStringList{QStringLiteral("Drewno"), QStringLiteral("Drewno"), QStringLiteral("Marmur"),
+                              QStringLiteral("Standardowy")}
+                : QStringList{QStringLiteral("Drewno"), QStringLiteral("Marmur"), QStringLiteral("Standardowy")};
         QCOMPARE(pozycje, oczekiwane);
         QCOMPARE(s.Nazwa->text(), zainstalowany ? QStringLiteral("Moje") : QStringLiteral("Drewno gry"));
         // The game's Drewno, with the game's matching background.
-        s.Katalogi->setCurrentRow(pozycje.size() - 2);
+        s.Katalogi->setCurrentRow(int(pozycje.lastIndexOf(QStringLiteral("Drewno"))));
         Obsluz([&] { s.OKClick(); });
         QCOMPARE(g->Skora, dane + QStringLiteral("Kamienie/Drewno/"));
         QCOMPARE(g->PlikTla, dane + QStringLiteral("Tla/Drewno.bmp"));
