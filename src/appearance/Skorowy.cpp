@@ -152,37 +152,8 @@ TSkorowa::TSkorowa(TOdbiorcaZestawu *odbiorca, QWidget *wlasciciel)
     Katalogi->setSortingEnabled(true);
     Katalogi->setSelectionMode(QAbstractItemView::SingleSelection);
 
-    GInformacje = ramka(this, "GInformacje", QStringLiteral(" Informacje "), QRect(176, 8, 161, 209));
-    LAutor = etykieta(GInformacje, "LAutor", QStringLiteral("Autor:"), 10, 48);
-    LNazwa = etykieta(GInformacje, "LNazwa", QStringLiteral("Nazwa:"), 10, 24);
-    Opis = new QPlainTextEdit(GInformacje);
-    Opis->setObjectName(QStringLiteral("Opis"));
-    Opis->setGeometry(8, 72, 145, 129);
-    Opis->setReadOnly(true);
-    Opis->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Opis->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Opis->setTabChangesFocus(true);
-    Opis->setFocusPolicy(Qt::StrongFocus);
-    Autor = etykieta(GInformacje, "Autor", QString(), 0, 48);
-    ustawOpisowaEtykiete(Autor, QStringLiteral("Autor"));
-    Nazwa = etykieta(GInformacje, "Nazwa", QString(), 0, 24);
-    ustawOpisowaEtykiete(Nazwa, QStringLiteral("Nazwa"));
-
-    GPodglad = ramka(this, "GPodglad", QStringLiteral(" Podgląd "), QRect(8, 144, 161, 73));
-    const std::array<int, 4> lewe{7, 45, 83, 121};
-    for (int n = 0; n < 4; ++n) {
-        auto *obraz = new QLabel(GPodglad);
-        obraz->setObjectName(QStringLiteral("Podglad%1").arg(n + 1));
-        obraz->setGeometry(lewe[n], 17, 30, 48);
-        obraz->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        m_podglad[n] = QImage(30, 48, QImage::Format_RGB32);
-        m_podglad[n].fill(Qt::white);
-        obraz->setPixmap(obrazPodgladu(m_podglad[n], obraz->devicePixelRatioF()));
-    }
-    Podglad1 = podglad(0);
-    Podglad2 = podglad(1);
-    Podglad3 = podglad(2);
-    Podglad4 = podglad(3);
+    utworzInformacje();
+    utworzPodglad();
 
     LadujTlo = new QCheckBox(QStringLiteral("Wczytaj powiązane tło"), GKatalog);
     LadujTlo->setObjectName(QStringLiteral("LadujTlo"));
@@ -200,6 +171,44 @@ TSkorowa::TSkorowa(TOdbiorcaZestawu *odbiorca, QWidget *wlasciciel)
     connect(OK, &QPushButton::clicked, this, [this] { Obsluz([&] { OKClick(); }); });
     connect(Anuluj, &QPushButton::clicked, this, [this] { Obsluz([&] { AnulujClick(); }); });
     connect(Katalogi, &QListWidget::currentRowChanged, this, [this] { Obsluz([&] { KatalogiClick(); }); });
+}
+
+void TSkorowa::utworzInformacje()
+{
+    GInformacje = ramka(this, "GInformacje", QStringLiteral(" Informacje "), QRect(176, 8, 161, 209));
+    LAutor = etykieta(GInformacje, "LAutor", QStringLiteral("Autor:"), 10, 48);
+    LNazwa = etykieta(GInformacje, "LNazwa", QStringLiteral("Nazwa:"), 10, 24);
+    Opis = new QPlainTextEdit(GInformacje);
+    Opis->setObjectName(QStringLiteral("Opis"));
+    Opis->setGeometry(8, 72, 145, 129);
+    Opis->setReadOnly(true);
+    Opis->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Opis->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Opis->setTabChangesFocus(true);
+    Opis->setFocusPolicy(Qt::StrongFocus);
+    Autor = etykieta(GInformacje, "Autor", QString(), 0, 48);
+    ustawOpisowaEtykiete(Autor, QStringLiteral("Autor"));
+    Nazwa = etykieta(GInformacje, "Nazwa", QString(), 0, 24);
+    ustawOpisowaEtykiete(Nazwa, QStringLiteral("Nazwa"));
+}
+
+void TSkorowa::utworzPodglad()
+{
+    GPodglad = ramka(this, "GPodglad", QStringLiteral(" Podgląd "), QRect(8, 144, 161, 73));
+    const std::array<int, 4> lewe{7, 45, 83, 121};
+    for (int n = 0; n < 4; ++n) {
+        auto *obraz = new QLabel(GPodglad);
+        obraz->setObjectName(QStringLiteral("Podglad%1").arg(n + 1));
+        obraz->setGeometry(lewe[n], 17, 30, 48);
+        obraz->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        m_podglad[n] = QImage(30, 48, QImage::Format_RGB32);
+        m_podglad[n].fill(Qt::white);
+        obraz->setPixmap(obrazPodgladu(m_podglad[n], obraz->devicePixelRatioF()));
+    }
+    Podglad1 = podglad(0);
+    Podglad2 = podglad(1);
+    Podglad3 = podglad(2);
+    Podglad4 = podglad(3);
 }
 
 QLabel *TSkorowa::podglad(int n) const

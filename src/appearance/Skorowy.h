@@ -93,6 +93,8 @@ private:
     // The game's own stones are chosen: their folder is empty, as before any choice.
     bool wybranyWbudowany() const;
     void pokazWbudowane();
+    void utworzInformacje();
+    void utworzPodglad();
     void ustawOpisowaEtykiete(QLabel *etykieta, const QString &tekst);
     QLabel *podglad(int n) const;
 

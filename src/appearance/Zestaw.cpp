@@ -87,6 +87,39 @@ struct Naglowek {
     bool rle;
 };
 
+// The fields of the info header, in whichever of its two layouts the file has.
+struct Info {
+    qint64 szerokosc;
+    qint64 wysokosc;
+    quint16 plaszczyzny;
+    quint16 bity;
+    quint32 kompresja = BezKompresji;
+    quint32 koloryUzyte = 0;
+};
+
+Info czytajInfo(const uchar *info, quint32 rozmiarInfo)
+{
+    if (rozmiarInfo == 12)
+        return {qint16(slowo(info + 4)), qint16(slowo(info + 6)), slowo(info + 8), slowo(info + 10)};
+    return {qint32(dwaSlowa(info + 4)), qint32(dwaSlowa(info + 8)), slowo(info + 12), slowo(info + 14),
+            dwaSlowa(info + 16), dwaSlowa(info + 32)};
+}
+
+// The colour table (or the three masks) follows the info header; where it ends.
+qint64 koniecTablicyKolorow(const Info &i, quint32 rozmiarInfo)
+{
+    qint64 koniec = NaglowekPliku + rozmiarInfo;
+    if (i.bity <= 8) {
+        const qint64 kolory = i.koloryUzyte ? qint64(i.koloryUzyte) : (qint64(1) << i.bity);
+        if (kolory > 256)
+            nieBitmapa();
+        koniec += kolory * (rozmiarInfo == 12 ? 3 : 4);
+    } else if (i.kompresja == PolaBitowe && rozmiarInfo < 108) {
+        koniec += 12;
+    }
+    return koniec;
+}
+
 // Checks the headers against the file before anything is decoded, so that a forged
 // size can neither make the decoder allocate gigabytes nor read past the file's end.
 Naglowek sprawdzNaglowek(const uchar *dane, qint64 rozmiar)
@@ -102,53 +135,26 @@ Naglowek sprawdzNaglowek(const uchar *dane, qint64 rozmiar)
     if (rozmiar < NaglowekPliku + rozmiarInfo)
         zaKrotki();
 
-    const uchar *info = dane + NaglowekPliku;
-    qint64 szerokosc, wysokosc;
-    quint16 plaszczyzny, bity;
-    quint32 kompresja = BezKompresji;
-    quint32 koloryUzyte = 0;
-    if (rozmiarInfo == 12) {
-        szerokosc = qint16(slowo(info + 4));
-        wysokosc = qint16(slowo(info + 6));
-        plaszczyzny = slowo(info + 8);
-        bity = slowo(info + 10);
-    } else {
-        szerokosc = qint32(dwaSlowa(info + 4));
-        wysokosc = qint32(dwaSlowa(info + 8));
-        plaszczyzny = slowo(info + 12);
-        bity = slowo(info + 14);
-        kompresja = dwaSlowa(info + 16);
-        koloryUzyte = dwaSlowa(info + 32);
-    }
-
-    if (plaszczyzny != 1)
+    Info i = czytajInfo(dane + NaglowekPliku, rozmiarInfo);
+    if (i.plaszczyzny != 1)
         nieBitmapa();
-    if (bity != 1 && bity != 4 && bity != 8 && bity != 16 && bity != 24 && bity != 32)
+    if (i.bity != 1 && i.bity != 4 && i.bity != 8 && i.bity != 16 && i.bity != 24 && i.bity != 32)
         nieBitmapa();
-    const bool rle = kompresja == Rle8 || kompresja == Rle4;
-    const bool kompresjaPasuje = kompresja == BezKompresji || (kompresja == Rle8 && bity == 8)
-                                 || (kompresja == Rle4 && bity == 4)
-                                 || (kompresja == PolaBitowe && (bity == 16 || bity == 32));
+    const bool rle = i.kompresja == Rle8 || i.kompresja == Rle4;
+    const bool kompresjaPasuje = i.kompresja == BezKompresji || (i.kompresja == Rle8 && i.bity == 8)
+                                 || (i.kompresja == Rle4 && i.bity == 4)
+                                 || (i.kompresja == PolaBitowe && (i.bity == 16 || i.bity == 32));
     if (!kompresjaPasuje)
         nieBitmapa();
 
     // A negative height is a top-down picture; RLE pictures are bottom-up only.
-    const bool odGory = wysokosc < 0;
-    wysokosc = qAbs(wysokosc);
-    if ((odGory && rle) || szerokosc <= 0 || wysokosc == 0 || szerokosc > NajwiekszyBok || wysokosc > NajwiekszyBok
-        || szerokosc * wysokosc > NajwiecejPikseli)
+    const bool odGory = i.wysokosc < 0;
+    i.wysokosc = qAbs(i.wysokosc);
+    if ((odGory && rle) || i.szerokosc <= 0 || i.wysokosc == 0 || i.szerokosc > NajwiekszyBok
+        || i.wysokosc > NajwiekszyBok || i.szerokosc * i.wysokosc > NajwiecejPikseli)
         nieBitmapa();
 
-    // The colour table (or the three masks) follows the info header.
-    qint64 koniecTablicy = NaglowekPliku + rozmiarInfo;
-    if (bity <= 8) {
-        const qint64 kolory = koloryUzyte ? qint64(koloryUzyte) : (qint64(1) << bity);
-        if (kolory > 256)
-            nieBitmapa();
-        koniecTablicy += kolory * (rozmiarInfo == 12 ? 3 : 4);
-    } else if (kompresja == PolaBitowe && rozmiarInfo < 108) {
-        koniecTablicy += 12;
-    }
+    const qint64 koniecTablicy = koniecTablicyKolorow(i, rozmiarInfo);
     if (koniecTablicy > rozmiar)
         zaKrotki();
 
@@ -158,13 +164,13 @@ Naglowek sprawdzNaglowek(const uchar *dane, qint64 rozmiar)
     const qint64 poczatekPikseli = qMax(przesuniecie, koniecTablicy);
     if (poczatekPikseli >= rozmiar)
         zaKrotki();
-    const Naglowek naglowek{QSize(int(szerokosc), int(wysokosc)), rle};
+    const Naglowek naglowek{QSize(int(i.szerokosc), int(i.wysokosc)), rle};
     if (rle) {
-        sprawdzRle(dane, rozmiar, poczatekPikseli, wysokosc, kompresja == Rle4);
+        sprawdzRle(dane, rozmiar, poczatekPikseli, i.wysokosc, i.kompresja == Rle4);
         return naglowek;
     }
-    const qint64 wiersz = (szerokosc * bity + 31) / 32 * 4;
-    if (poczatekPikseli + wiersz * wysokosc > rozmiar)
+    const qint64 wiersz = (i.szerokosc * i.bity + 31) / 32 * 4;
+    if (poczatekPikseli + wiersz * i.wysokosc > rozmiar)
         zaKrotki();
     return naglowek;
 }
