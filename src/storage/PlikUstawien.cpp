@@ -4,6 +4,7 @@
 #include "storage/Kodowanie.h"
 #include "storage/Konwersja.h"
 #include "storage/ZapisAtomowy.h"
+#include "storage/ZwyklyPlik.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,10 +12,6 @@
 #include <QLockFile>
 
 #include <concepts>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 // What a value reads as at most, in characters.
@@ -189,44 +186,6 @@ QString pelnaSciezka(const QString &sciezka)
     throw Blad(QStringLiteral("Unable to write to %1").arg(pelnaSciezka(sciezka)));
 }
 
-// The file's bytes, when it is there and can be read. Only a regular file (or a link to
-// one) is read: a FIFO would wait for a writer for ever, a device may never end, and a
-// folder is no text. Such a thing counts as a file that cannot be read. The check comes
-// before the open, so that no device is opened at all, and again after it, on a handle
-// that cannot block, for a file swapped in between.
-struct Zawartosc {
-    bool jest = false;
-    bool czytelna = false;
-    QByteArray dane;
-};
-
-Zawartosc wczytaj(const QString &sciezka)
-{
-    const QByteArray nazwa = QFile::encodeName(sciezka);
-    struct stat opis = {};
-    if (::stat(nazwa.constData(), &opis) != 0)
-        return {};
-    Zawartosc z;
-    z.jest = true;
-    if (!S_ISREG(opis.st_mode))
-        return z;
-    const int fd = ::open(nazwa.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return z;
-    if (::fstat(fd, &opis) != 0 || !S_ISREG(opis.st_mode)) {
-        ::close(fd);
-        return z;
-    }
-    QFile plik;
-    if (!plik.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return z;
-    }
-    z.dane = plik.readAll();
-    z.czytelna = plik.error() == QFileDevice::NoError;
-    return z;
-}
-
 qsizetype dlugoscZnacznika(QByteArrayView dane)
 {
     return dane.startsWith(ZnacznikKolejnosci) ? ZnacznikKolejnosci.size() : 0;
@@ -279,7 +238,7 @@ QString TPlikUstawien::Sciezka() const
 QString TPlikUstawien::CzytajTekst(const QString &sekcja, const QString &klucz, const QString &domyslny) const
 {
     // A file that cannot be read counts as a missing one: every key takes its default.
-    const Zawartosc z = wczytaj(m_sciezka);
+    const TZawartoscPliku z = CzytajZwyklyPlik(m_sciezka);
     if (!z.czytelna)
         return domyslny;
     return czytaj(QByteArrayView(z.dane).sliced(dlugoscZnacznika(z.dane)), sekcja, klucz, domyslny);
@@ -300,7 +259,7 @@ void TPlikUstawien::Zmien(const std::function<void(TZmianyUstawien &)> &zmiany)
     if (!blokada.tryLock(CzekanieNaBlokade))
         odmowaZapisu(m_sciezka);
 
-    Zawartosc z = wczytaj(m_sciezka);
+    TZawartoscPliku z = CzytajZwyklyPlik(m_sciezka);
     const qsizetype znacznik = dlugoscZnacznika(z.dane);
     const QByteArray naPoczatku = z.dane.first(znacznik);
     if (znacznik)
