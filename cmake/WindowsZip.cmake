@@ -48,3 +48,17 @@ add_custom_target(zebrulka_zip
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
   DEPENDS zebrulka zebrulka_data zebrulka_biblioteki
   COMMENT "Packing ${ZEBRULKA_ZIP}")
+
+# The executable's icon (the game's icon pictures, 32 x 32 with 256 colours among them),
+# version block and manifest.
+enable_language(RC)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(ZEBRULKA_ICO ${CMAKE_BINARY_DIR}/Zebrulka.ico)
+set(zebrulka_ikony 16 32 48 256)
+list(TRANSFORM zebrulka_ikony REPLACE "^(.*)$" "${PROJECT_SOURCE_DIR}/data/Obrazki/ikona\\1.png")
+execute_process(COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/ikona-ico.py ${ZEBRULKA_ICO} ${zebrulka_ikony}
+  COMMAND_ERROR_IS_FATAL ANY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${zebrulka_ikony} ${PROJECT_SOURCE_DIR}/cmake/ikona-ico.py)
+set(ZEBRULKA_MANIFEST ${PROJECT_SOURCE_DIR}/cmake/Zebrulka.manifest)
+configure_file(${PROJECT_SOURCE_DIR}/cmake/Zebrulka.rc.in ${CMAKE_BINARY_DIR}/Zebrulka.rc @ONLY)
+target_sources(zebrulka PRIVATE ${CMAKE_BINARY_DIR}/Zebrulka.rc)

@@ -180,7 +180,7 @@ def jeden_jezyk(katalog, prefiks, lokalizacja, tytul, zrzuty):
         if kod != 0:
             raise r.Porazka("Zebrulka.exe ended with exit code %d" % kod)
         sprawdz_plik(sciezka_ini, rozdania, skora, plik_tla)
-        pozostale = sorted(set(os.listdir(folder)) - set(os.listdir(katalog)))
+        pozostale = sorted(set(os.listdir(folder)) - (set(os.listdir(katalog)) - {"Zebrulka.ini"}))
         if pozostale != ["Zebrulka.ini"]:
             raise r.Porazka("new beside the executable after the close: %s" % pozostale)
     except Exception:
