@@ -54,8 +54,10 @@ add_custom_target(zebrulka_zip
 enable_language(RC)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(ZEBRULKA_ICO ${CMAKE_BINARY_DIR}/Zebrulka.ico)
-set(zebrulka_ikony 16 32 48 256)
-list(TRANSFORM zebrulka_ikony REPLACE "^(.*)$" "${PROJECT_SOURCE_DIR}/data/Obrazki/ikona\\1.png")
+set(zebrulka_ikony "")
+foreach(bok 16 32 48 256)
+  list(APPEND zebrulka_ikony ${PROJECT_SOURCE_DIR}/data/Obrazki/ikona${bok}.png)
+endforeach()
 execute_process(COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/ikona-ico.py ${ZEBRULKA_ICO} ${zebrulka_ikony}
   COMMAND_ERROR_IS_FATAL ANY)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${zebrulka_ikony} ${PROJECT_SOURCE_DIR}/cmake/ikona-ico.py)

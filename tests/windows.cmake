@@ -8,10 +8,15 @@ set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_SOURCE_DIR}/windows/wine-run)
 # What the test programs load: Qt's DLLs and MinGW's runtime.
 get_target_property(zebrulka_qtcore Qt6::Core IMPORTED_LOCATION_RELEASE)
 get_filename_component(zebrulka_qt_bin ${zebrulka_qtcore} DIRECTORY)
-execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll
-  OUTPUT_VARIABLE zebrulka_libstdcxx OUTPUT_STRIP_TRAILING_WHITESPACE)
-get_filename_component(zebrulka_gcc_bin ${zebrulka_libstdcxx} DIRECTORY)
-set(ZEBRULKA_WINEPATH "${zebrulka_qt_bin};${zebrulka_gcc_bin};${CMAKE_FIND_ROOT_PATH}/lib")
+# Separated by colons here, as CTest's environment lists take semicolons for themselves.
+set(ZEBRULKA_WINEPATH ${zebrulka_qt_bin})
+foreach(dll IN LISTS ZEBRULKA_MINGW_DLL)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+    OUTPUT_VARIABLE sciezka OUTPUT_STRIP_TRAILING_WHITESPACE)
+  get_filename_component(katalog ${sciezka} DIRECTORY)
+  get_filename_component(katalog ${katalog} REALPATH)
+  string(APPEND ZEBRULKA_WINEPATH ":${katalog}")
+endforeach()
 set(ZEBRULKA_WINEPREFIX ${CMAKE_BINARY_DIR}/wine)
 
 # Units with no Windows form to test here: the font loader's fontconfig, and the X11

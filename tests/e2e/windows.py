@@ -63,7 +63,7 @@ def krok(opis):
     print("e2e-windows: " + opis, flush=True)
 
 
-def rozegraj(ekran, tytul_statystyk):
+def rozegraj(ekran, tytul_statystyk, srodowisko, zrzut):
     ekran.znajdz_glowne(limit=60)
     g = ekran.glowne.get_geometry()
     krok("main window %d x %d, menu bar %d px" % (g.width, g.height, ekran.pasek_menu()))
@@ -104,15 +104,49 @@ def rozegraj(ekran, tytul_statystyk):
     ekran.zamknij_okno(okno)
     ekran.czekaj(lambda: not ekran.widoczne(okno) or (None, "still open"), "the statistics dialog to close")
 
-    krok("Gra -> Ukryj, then Shift+F12")
-    ekran.menu(0, 1, "Gra -> Ukryj")
-    ekran.czekaj(lambda: not ekran.widoczne(ekran.glowne) or (None, "still mapped"),
-                 "the main window to be hidden after Gra -> Ukryj")
-    time.sleep(0.5)
-    ekran.xdotool("key", "shift+F12")
-    ekran.znajdz_glowne()
-    ekran.czekaj_na_plansze(plansza, "the board as it was, back after Shift+F12")
+    ekran.czekaj_na_plansze(plansza, "the board drawn again where the dialog was")
+    if zrzut:
+        ekran.kliknij(*ekran.na_ekranie(4, 4))
+        time.sleep(0.5)
+        zrob_zrzut(ekran, zrzut)
+
+    # Wine sees keys only in its own X windows, so Shift+F12 is typed, as on Windows,
+    # while another program has the focus: Wine's Notepad.
+    krok("Gra -> Ukryj, then Shift+F12 in Notepad")
+    przed = {o.id for o, _, _, _ in ekran.okna()}
+    notatnik = subprocess.Popen(["wine", "notepad"], env=srodowisko, stdin=subprocess.DEVNULL,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+    try:
+        def okno_notatnika():
+            nowe = [o for o, n, g, orr in ekran.okna() if o.id not in przed and not orr and n != "Zebrulka"]
+            return nowe[0] if nowe else None
+        notes = ekran.czekaj(okno_notatnika, "Notepad's window", limit=30)
+        # Out of the game's way: the test reads the game's pixels.
+        ekran.xdotool("windowsize", "--sync", notes.id, 240, 120, "windowmove", "--sync", notes.id, 760, 620)
+        # Active again (a click on the bare background), so that its menu bar reads.
+        ekran.kliknij(*ekran.na_ekranie(4, 4))
+        ekran.menu(0, 1, "Gra -> Ukryj")
+        ekran.czekaj(lambda: not ekran.widoczne(ekran.glowne) or (None, "still mapped"),
+                     "the main window to be hidden after Gra -> Ukryj")
+        ekran.xdotool("windowfocus", "--sync", notes.id)
+        time.sleep(0.3)
+        ekran.xdotool("key", "shift+F12")
+        ekran.znajdz_glowne()
+        ekran.czekaj_na_plansze(plansza, "the board as it was, back after Shift+F12")
+    finally:
+        try:
+            os.killpg(notatnik.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+        notatnik.wait(timeout=10)
     return rozdania
+
+
+def zrob_zrzut(ekran, zrzut):
+    x, y = ekran.poczatek(ekran.glowne)
+    g = ekran.glowne.get_geometry()
+    subprocess.run(["import", "-window", "root", "-crop", "%dx%d+%d+%d" % (g.width, g.height, x, y), "+repage",
+                    zrzut], check=False, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
 class EkranWine(r.Ekran):
@@ -150,7 +184,7 @@ def jeden_jezyk(katalog, prefiks, lokalizacja, tytul, zrzuty):
     sciezka_ini = None
     try:
         folder, zestaw, tlo = r.przygotuj(katalog, tymczasowy)
-        skora, plik_tla = sciezka_windows(zestaw), sciezka_windows(tlo)
+        skora, plik_tla = sciezka_windows(zestaw) + "\\", sciezka_windows(tlo)
         sciezka_ini = os.path.join(folder, "Zebrulka.ini")
         with open(sciezka_ini, "w", encoding="utf-8", newline="") as plik:
             plik.write(USTAWIENIA.format(skora=skora, tlo=plik_tla))
@@ -163,14 +197,11 @@ def jeden_jezyk(katalog, prefiks, lokalizacja, tytul, zrzuty):
                                stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                                start_new_session=True)
         ekran = EkranWine(gra)
-        rozdania = rozegraj(ekran, tytul)
+        zrzut = None
         if zrzuty:
             os.makedirs(zrzuty, exist_ok=True)
             zrzut = os.path.join(zrzuty, lokalizacja.split(".")[0] + ".png")
-            x, y = ekran.poczatek(ekran.glowne)
-            g = ekran.glowne.get_geometry()
-            subprocess.run(["import", "-window", "root", "-crop", "%dx%d+%d+%d" % (g.width, g.height, x, y),
-                            "+repage", zrzut], check=False, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        rozdania = rozegraj(ekran, tytul, srodowisko, zrzut)
         krok("closing the main window (WM_DELETE_WINDOW)")
         ekran.zamknij_okno(ekran.glowne)
         try:
@@ -184,6 +215,12 @@ def jeden_jezyk(katalog, prefiks, lokalizacja, tytul, zrzuty):
         if pozostale != ["Zebrulka.ini"]:
             raise r.Porazka("new beside the executable after the close: %s" % pozostale)
     except Exception:
+        if zrzuty:
+            # What the display showed when it went wrong.
+            zrzut = os.path.join(zrzuty, "blad-" + lokalizacja.split(".")[0] + ".png")
+            subprocess.run(["import", "-window", "root", zrzut], check=False,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            print("--- the display: " + zrzut, file=sys.stderr)
         if sciezka_ini and os.path.exists(sciezka_ini):
             with open(sciezka_ini, "rb") as plik:
                 print("--- Zebrulka.ini now: %r" % plik.read(), file=sys.stderr)

@@ -39,9 +39,10 @@ public:
     {
         m_watek = std::thread([this] {
             m_idWatku = ::GetCurrentThreadId();
-            m_trzyma = ::RegisterHotKey(nullptr, 1, MOD_SHIFT, VK_F12);
+            // The queue first, as any program with a window has: the key belongs to it.
             MSG msg;
-            ::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE); // the queue that WM_QUIT needs
+            ::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE);
+            m_trzyma = ::RegisterHotKey(nullptr, 1, MOD_SHIFT, VK_F12);
             m_gotowy = true;
             while (::GetMessageW(&msg, nullptr, 0, 0) > 0) {
             }

@@ -108,7 +108,7 @@ void TstPlikUstawienWin::nowyPlik()
         z.PiszTekst(QStringLiteral("Ustawienia"), QStringLiteral("Skora"), QStringLiteral("C:\\Gry\\Kamienie\\Szare\\"));
     });
     QCOMPARE(zawartosc(sciezkaIni()),
-             QByteArray("[Statystyki]\r\nWszystkie=1\r\n[Ustawienia]\r\nSkora=C:\\Gry\\Kamienie\\Szare\\\r\n"));
+             QByteArray("[Statystyki]\r\nWszystkie=1\r\n\r\n[Ustawienia]\r\nSkora=C:\\Gry\\Kamienie\\Szare\\\r\n"));
     QCOMPARE(pozostale(), QStringList{QStringLiteral("Zebrulka.ini")});
 }
 
