@@ -74,3 +74,16 @@ package:
 	scripts/install-deps
 	scripts/build
 	cmake --build build --target package
+
+# make windows       cross-builds the portable Windows zip: build-windows/Zebrulka/ and
+#                    build-windows/Zebrulka-<version>-windows-x64.zip. The first run on a
+#                    machine builds Debian's Qt for Windows into a cache outside the clone
+#                    (about 20 minutes, once; its path and size are printed).
+# make windows-test  the zip, then its tests under Wine: the unit tests and the game end
+#                    to end (CTest label "windows"). ./test runs it too.
+.PHONY: windows windows-test
+windows:
+	scripts/windows
+
+windows-test:
+	scripts/windows-test

@@ -10,9 +10,13 @@ if(NOT CMAKE_BUILD_TYPE)
   set(CMAKE_BUILD_TYPE Release)
 endif()
 
-find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets Multimedia)
-find_package(PkgConfig REQUIRED)
-pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb xcb-keysyms xcb-randr)
+include(${CMAKE_CURRENT_LIST_DIR}/Platforma.cmake)
+if(NOT WIN32)
+  find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets Multimedia)
+  find_package(PkgConfig REQUIRED)
+  pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb xcb-keysyms xcb-randr)
+  set(ZEBRULKA_BIBLIOTEKI_SYSTEMU PkgConfig::XCB)
+endif()
 
 add_compile_options(-Wall -Wextra)
 
@@ -38,3 +42,7 @@ get_filename_component(ZEBRULKA_KATALOG_BIN ${CMAKE_INSTALL_BINDIR} NAME)
 set(ZEBRULKA_APP_ID org.example.zebrulka)
 set(ZEBRULKA_HOMEPAGE http://zebrulka.example.org) # the about dialog's product link
 
+
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/Windows.cmake)
+endif()

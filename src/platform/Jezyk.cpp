@@ -1,8 +1,9 @@
 #include "platform/Jezyk.h"
 
+#include "platform/JezykSystemu.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 
 namespace {
@@ -17,8 +18,7 @@ bool JezykPolski()
 {
     if (wymuszony())
         return *wymuszony();
-    const QLocale systemowy = QLocale::system();
-    return systemowy.language() == QLocale::Polish && systemowy.territory() == QLocale::Poland;
+    return JezykSystemuPolski();
 }
 
 void UstawTlumaczenieQt()

@@ -1,5 +1,7 @@
 #include "platform/KatalogProgramu.h"
 
+#include "platform/KatalogKonta.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -7,9 +9,6 @@
 #include <QStandardPaths>
 
 #include <optional>
-
-#include <pwd.h>
-#include <unistd.h>
 
 namespace {
 
@@ -61,9 +60,8 @@ QString katalogDomowy()
     const QString dom = qEnvironmentVariable("HOME");
     if (QDir::isAbsolutePath(dom))
         return dom;
-    if (const passwd *konto = ::getpwuid(::getuid());
-        konto && konto->pw_dir && QDir::isAbsolutePath(QFile::decodeName(konto->pw_dir)))
-        return QFile::decodeName(konto->pw_dir);
+    if (const QString konto = KatalogKonta(); QDir::isAbsolutePath(konto))
+        return konto;
     return QDir::rootPath();
 }
 

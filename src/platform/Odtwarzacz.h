@@ -39,5 +39,6 @@ private:
 using FUtworzOdtwarzacz = TOdtwarzacz *(*)();
 inline constexpr char NazwaFunkcjiOdtwarzacza[] = "ZebrulkaUtworzOdtwarzacz";
 
-// The player of the game, made on first use.
+// The player of the game, made on first use. On Windows it is the system's own
+// PlaySoundW, and there is no module.
 TOdtwarzacz &OdtwarzaczSystemowy();

@@ -18,7 +18,9 @@ const TPrzyczyna przyczyny[] = {
     {EPERM, {"Operacja niedozwolona", "Operation not permitted"}},
     {EROFS, {"System plików tylko do odczytu", "Read-only file system"}},
     {ENOSPC, {"Brak miejsca na urządzeniu", "No space left on device"}},
+#ifdef EDQUOT // no quotas on Windows
     {EDQUOT, {"Przekroczony przydział dyskowy", "Disk quota exceeded"}},
+#endif
     {EFBIG, {"Plik jest za duży", "File too large"}},
     {ENOENT, {"Nie ma takiego pliku ani katalogu", "No such file or directory"}},
     {ENOTDIR, {"To nie jest katalog", "Not a directory"}},

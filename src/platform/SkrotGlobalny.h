@@ -21,7 +21,8 @@ bool SerwerXWayland(const TOpisSerweraX &opis);
 // (Wayland, the offscreen platform), the display is XWayland (which grants the
 // grab but passes it only keys typed into X11 windows, so a hidden window would
 // never come back) or another program holds the key, the grab is refused and
-// Zarejestruj says so.
+// Zarejestruj says so. On Windows it is a hot key of the system (RegisterHotKey),
+// refused only when another program holds it; the X11 description above is not used.
 class TSkrotGlobalny : public QObject, public QAbstractNativeEventFilter
 {
     Q_OBJECT

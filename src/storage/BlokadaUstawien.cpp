@@ -12,9 +12,6 @@
 
 #include <cerrno>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace {
 
 const TTekst nieZwyklyPlik{"to nie jest zwykły plik", "not a regular file"};
@@ -25,13 +22,12 @@ const TTekst zajetyPrzezInnaKopie{"plik jest zajęty przez inną kopię gry",
 // that a hung copy costs the others a refused close or two, never the game for good.
 constexpr int PrzedawnienieZywej = 10000;
 
-// Only a regular file, or nothing, may stand where Qt opens a lock.
+// Only a regular file, or nothing, may stand where Qt opens a lock; not even a link,
+// which could lead anywhere.
 void sprawdzRodzaj(const QString &sciezka)
 {
-    struct stat opis = {};
-    if (::lstat(QFile::encodeName(sciezka).constData(), &opis) != 0)
-        return;
-    if (!S_ISREG(opis.st_mode))
+    const QFileInfo opis(sciezka);
+    if (opis.isSymLink() || (opis.exists() && !opis.isFile()))
         OdmowaZapisu(sciezka, NieZwyklyPlik);
 }
 
@@ -39,14 +35,11 @@ void sprawdzRodzaj(const QString &sciezka)
 // leaves; Qt would take it for stale only after its stale time, 30 s for the .rmlock.
 void usunPorzucona(const QString &sciezka)
 {
-    const QByteArray nazwa = QFile::encodeName(sciezka);
-    struct stat opis = {};
-    if (::lstat(nazwa.constData(), &opis) != 0 || !S_ISREG(opis.st_mode) || opis.st_size != 0)
+    const QFileInfo opis(sciezka);
+    if (opis.isSymLink() || !opis.isFile() || opis.size() != 0)
         return;
-    const qint64 zmieniona = qint64(opis.st_mtim.tv_sec) * 1000 + opis.st_mtim.tv_nsec / 1000000;
-    const qint64 wiek = QDateTime::currentMSecsSinceEpoch() - zmieniona;
-    if (wiek > TBlokadaUstawien::PorzuconaPusta)
-        ::unlink(nazwa.constData());
+    if (opis.lastModified().msecsTo(QDateTime::currentDateTime()) > TBlokadaUstawien::PorzuconaPusta)
+        QFile::remove(sciezka);
 }
 
 TBlokadaUstawien::TOczekiwanie &oczekiwanie()

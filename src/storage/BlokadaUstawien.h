@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/ZwyklyPlik.h"
+
 #include <QLockFile>
 #include <QString>
 
@@ -39,5 +41,4 @@ private:
 // The settings file's write error: "Unable to write to <file>: <cause>", the cause (an
 // errno value, or NieZwyklyPlik) in the game's language. All refused writes of the file
 // share it.
-constexpr int NieZwyklyPlik = -1;
 [[noreturn]] void OdmowaZapisu(const QString &sciezka, int kod);

@@ -5,6 +5,7 @@
 #include "storage/Kodowanie.h"
 #include "storage/Konwersja.h"
 #include "storage/ZapisAtomowy.h"
+#include "storage/ZwyklyPlik.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,10 +13,6 @@
 
 #include <cerrno>
 #include <concepts>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 // What a value reads as at most, in characters.
@@ -185,49 +182,6 @@ QString pelnaSciezka(const QString &sciezka)
     return QFileInfo(sciezka).absoluteFilePath();
 }
 
-// The file's bytes, when it is there and can be read. Only a regular file (or a link to
-// one) is read: a FIFO would wait for a writer for ever, a device may never end, and a
-// folder is no text. Such a thing counts as a file that cannot be read. The check comes
-// before the open, so that no device is opened at all, and again after it, on a handle
-// that cannot block, for a file swapped in between.
-struct Zawartosc {
-    bool jest = false;
-    bool czytelna = false;
-    QByteArray dane;
-    int blad = 0; // why it could not be read: an errno value or NieZwyklyPlik
-};
-
-Zawartosc wczytaj(const QString &sciezka)
-{
-    const QByteArray nazwa = QFile::encodeName(sciezka);
-    struct stat opis = {};
-    if (::stat(nazwa.constData(), &opis) != 0)
-        return {};
-    Zawartosc z;
-    z.jest = true;
-    z.blad = NieZwyklyPlik;
-    if (!S_ISREG(opis.st_mode))
-        return z;
-    const int fd = ::open(nazwa.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        z.blad = errno;
-        return z;
-    }
-    if (::fstat(fd, &opis) != 0 || !S_ISREG(opis.st_mode)) {
-        ::close(fd);
-        return z;
-    }
-    z.blad = EIO;
-    QFile plik;
-    if (!plik.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return z;
-    }
-    z.dane = plik.readAll();
-    z.czytelna = plik.error() == QFileDevice::NoError;
-    return z;
-}
-
 qsizetype dlugoscZnacznika(QByteArrayView dane)
 {
     return dane.startsWith(ZnacznikKolejnosci) ? ZnacznikKolejnosci.size() : 0;
@@ -273,7 +227,7 @@ QString TPlikUstawien::Sciezka() const
 QString TPlikUstawien::CzytajTekst(const QString &sekcja, const QString &klucz, const QString &domyslny) const
 {
     // A file that cannot be read counts as a missing one: every key takes its default.
-    const Zawartosc z = wczytaj(m_sciezka);
+    const TZawartoscPliku z = CzytajZwyklyPlik(m_sciezka);
     if (!z.czytelna)
         return domyslny;
     return czytaj(QByteArrayView(z.dane).sliced(dlugoscZnacznika(z.dane)), sekcja, klucz, domyslny);
@@ -291,7 +245,7 @@ void TPlikUstawien::Zmien(const std::function<void(TZmianyUstawien &)> &zmiany)
     // Beside the file the bytes end up in, so that every way to it shares one lock.
     const TBlokadaUstawien blokada(PlikDocelowy(m_sciezka) + QStringLiteral(".lock"), m_sciezka);
 
-    Zawartosc z = wczytaj(m_sciezka);
+    TZawartoscPliku z = CzytajZwyklyPlik(m_sciezka);
     const qsizetype znacznik = dlugoscZnacznika(z.dane);
     const QByteArray naPoczatku = z.dane.first(znacznik);
     if (znacznik)
@@ -307,8 +261,10 @@ void TPlikUstawien::Zmien(const std::function<void(TZmianyUstawien &)> &zmiany)
         OdmowaZapisu(m_sciezka, z.blad);
     // The rename would replace a file the player made read-only as readily as any
     // other: it is refused as a write into it would be.
-    if (z.jest && ::access(QFile::encodeName(PlikDocelowy(m_sciezka)).constData(), W_OK) != 0)
-        OdmowaZapisu(m_sciezka, errno);
+    if (z.jest) {
+        if (const int blad = ZakazZapisu(PlikDocelowy(m_sciezka)))
+            OdmowaZapisu(m_sciezka, blad);
+    }
     if (!ZastapAtomowo(m_sciezka, znacznik ? naPoczatku + zmienione.m_dane : zmienione.m_dane))
         OdmowaZapisu(m_sciezka, errno);
 }

@@ -1,0 +1,15 @@
+# A unit X_win.cpp is the Windows form of X.cpp: on Windows it stands in for X.cpp,
+# elsewhere it is left out. Callers include only X's header.
+function(zebrulka_wybierz_platforme lista)
+  set(pliki ${${lista}})
+  foreach(plik IN LISTS pliki)
+    if(plik MATCHES "^(.*)_win\\.cpp$")
+      if(WIN32)
+        list(REMOVE_ITEM pliki "${CMAKE_MATCH_1}.cpp")
+      else()
+        list(REMOVE_ITEM pliki "${plik}")
+      endif()
+    endif()
+  endforeach()
+  set(${lista} ${pliki} PARENT_SCOPE)
+endfunction()
