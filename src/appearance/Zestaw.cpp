@@ -101,8 +101,8 @@ Info czytajInfo(const uchar *info, quint32 rozmiarInfo)
 {
     if (rozmiarInfo == 12)
         return {qint16(slowo(info + 4)), qint16(slowo(info + 6)), slowo(info + 8), slowo(info + 10)};
-    return {qint32(dwaSlowa(info + 4)), qint32(dwaSlowa(info + 8)), slowo(info + 12), slowo(info + 14),
-            dwaSlowa(info + 16), dwaSlowa(info + 32)};
+    return {qint32(dwaSlowa(info + 4)), qint32(dwaSlowa(info + 8)), slowo(info + 12),
+            slowo(info + 14),           dwaSlowa(info + 16),        dwaSlowa(info + 32)};
 }
 
 // The colour table (or the three masks) follows the info header; where it ends.

@@ -33,8 +33,8 @@ QString ZCp1250(QByteArrayView bajty)
     // unassigned ones their own codes, as the Linux reader does by hand.
     const int ile = int(bajty.size());
     QString wynik(ile, Qt::Uninitialized);
-    const int dlugosc = ::MultiByteToWideChar(Cp1250, 0, bajty.data(), ile,
-                                              reinterpret_cast<wchar_t *>(wynik.data()), ile);
+    const int dlugosc =
+        ::MultiByteToWideChar(Cp1250, 0, bajty.data(), ile, reinterpret_cast<wchar_t *>(wynik.data()), ile);
     if (dlugosc <= 0)
         return QString::fromLatin1(bajty.data(), bajty.size());
     wynik.truncate(dlugosc);

@@ -128,8 +128,8 @@ bool ZastapAtomowo(const QString &sciezka, QByteArrayView dane)
     HANDLE uchwyt = INVALID_HANDLE_VALUE;
     for (int proba = 0; proba < 100 && uchwyt == INVALID_HANDLE_VALUE; ++proba) {
         tymczasowa = natywna(plik.dir().filePath(Przedrostek + plik.fileName() + Przyrostek + szescZnakow()));
-        uchwyt = ::CreateFileW(tymczasowa.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
-                               nullptr);
+        uchwyt =
+            ::CreateFileW(tymczasowa.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (uchwyt == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_FILE_EXISTS)
             return odmowa(::GetLastError());
     }
@@ -154,11 +154,11 @@ bool ZastapAtomowo(const QString &sciezka, QByteArrayView dane)
         return odmowa(kod);
     }
     const bool byl = ::GetFileAttributesW(docelowa.c_str()) != INVALID_FILE_ATTRIBUTES;
-    const bool zmieniony =
-        wolno(TKrokZapisu::ZmianaNazwy)
-        && (byl ? ::ReplaceFileW(docelowa.c_str(), tymczasowa.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
-                                 nullptr, nullptr)
-                : ::MoveFileExW(tymczasowa.c_str(), docelowa.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
+    const bool zmieniony = wolno(TKrokZapisu::ZmianaNazwy)
+                           && (byl ? ::ReplaceFileW(docelowa.c_str(), tymczasowa.c_str(), nullptr,
+                                                    REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
+                                   : ::MoveFileExW(tymczasowa.c_str(), docelowa.c_str(),
+                                                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
     if (!zmieniony) {
         const DWORD kod = ::GetLastError();
         ::DeleteFileW(tymczasowa.c_str());

@@ -52,7 +52,8 @@ bool ustawAtrybuty(const QString &sciezka, DWORD a)
 QString komunikatZapisu(TPlikUstawien &plik)
 {
     try {
-        plik.Zmien([](TZmianyUstawien &z) { z.PiszLiczbe(QStringLiteral("Statystyki"), QStringLiteral("Wygrane"), 6); });
+        plik.Zmien(
+            [](TZmianyUstawien &z) { z.PiszLiczbe(QStringLiteral("Statystyki"), QStringLiteral("Wygrane"), 6); });
     } catch (const Blad &b) {
         return b.komunikat();
     }
@@ -107,7 +108,8 @@ void TstPlikUstawienWin::nowyPlik()
     TPlikUstawien plik(sciezkaIni());
     plik.Zmien([](TZmianyUstawien &z) {
         z.PiszLiczbe(QStringLiteral("Statystyki"), QStringLiteral("Wszystkie"), 1);
-        z.PiszTekst(QStringLiteral("Ustawienia"), QStringLiteral("Skora"), QStringLiteral("C:\\Gry\\Kamienie\\Szare\\"));
+        z.PiszTekst(QStringLiteral("Ustawienia"), QStringLiteral("Skora"),
+                    QStringLiteral("C:\\Gry\\Kamienie\\Szare\\"));
     });
     QCOMPARE(zawartosc(sciezkaIni()),
              QByteArray("[Statystyki]\r\nWszystkie=1\r\n\r\n[Ustawienia]\r\nSkora=C:\\Gry\\Kamienie\\Szare\\\r\n"));
@@ -148,7 +150,8 @@ void TstPlikUstawienWin::tylkoDoOdczytuOdmowiony()
     QVERIFY(ustawAtrybuty(sciezkaIni(), FILE_ATTRIBUTE_READONLY));
 
     TPlikUstawien plik(sciezkaIni());
-    QCOMPARE(komunikatZapisu(plik), QStringLiteral("Unable to write to ") + sciezkaIni() + QStringLiteral(": Permission denied"));
+    QCOMPARE(komunikatZapisu(plik),
+             QStringLiteral("Unable to write to ") + sciezkaIni() + QStringLiteral(": Permission denied"));
     QCOMPARE(zawartosc(sciezkaIni()), Wzor);
     QCOMPARE(plik.CzytajLiczbe(QStringLiteral("Statystyki"), QStringLiteral("Wygrane"), -1), 5);
     QVERIFY(atrybuty(sciezkaIni()) & FILE_ATTRIBUTE_READONLY);
@@ -161,7 +164,8 @@ void TstPlikUstawienWin::folderZamiastPliku()
     QVERIFY(QDir(m_katalog->path()).mkdir(QStringLiteral("Zebrulka.ini")));
     TPlikUstawien plik(sciezkaIni());
     QCOMPARE(plik.CzytajLiczbe(QStringLiteral("Statystyki"), QStringLiteral("Wygrane"), -1), -1);
-    QCOMPARE(komunikatZapisu(plik), QStringLiteral("Unable to write to ") + sciezkaIni() + QStringLiteral(": not a regular file"));
+    QCOMPARE(komunikatZapisu(plik),
+             QStringLiteral("Unable to write to ") + sciezkaIni() + QStringLiteral(": not a regular file"));
     QVERIFY(QFileInfo(sciezkaIni()).isDir());
     QCOMPARE(pozostale(), QStringList{QStringLiteral("Zebrulka.ini")});
 }
@@ -185,7 +189,8 @@ void TstPlikUstawienWin::przerwanyZapis()
     const auto bezObserwatora = qScopeGuard([] { UstawObserwatoraZapisu({}); });
 
     TPlikUstawien plik(sciezkaIni());
-    QCOMPARE(komunikatZapisu(plik), QStringLiteral("Unable to write to ") + sciezkaIni() + QStringLiteral(": Input/output error"));
+    QCOMPARE(komunikatZapisu(plik),
+             QStringLiteral("Unable to write to ") + sciezkaIni() + QStringLiteral(": Input/output error"));
     QCOMPARE(zawartosc(sciezkaIni()), Wzor);
     QCOMPARE(pozostale(), QStringList{QStringLiteral("Zebrulka.ini")});
 }
