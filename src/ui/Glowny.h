@@ -115,6 +115,10 @@ public:
     void FormCreate();
     void Statystyki1Click();
     void FormClose();
+    // A close the system asks for (a logout, a shutdown, a signal): the close's write,
+    // with no box that would wait for a player, then the end of the program, written
+    // or not. Once only.
+    void ZamknijNaZadanieSystemu();
     void Zestawkamieni1Click();
     void DzwiekiClick();
     void MierzenieCzasuTimer();
@@ -249,4 +253,6 @@ private:
     std::unique_ptr<TUstawieniaGlownej> m_ustawienia;
     // A close refused its write once: the next one ends the run whatever its write does.
     bool m_zamkniecieOdrzucone = false;
+    // The system's close has run: nothing is written again.
+    bool m_zamknietyPrzezSystem = false;
 };
