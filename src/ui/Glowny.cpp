@@ -473,8 +473,8 @@ void TGlowna::ZamknijNaZadanieSystemu()
         // Nobody may be there to read a box: the message goes where a session logs.
         std::fprintf(stderr, "%s\n", b.what());
     }
-    close();
-    // Also ends a dialog's loop, which would otherwise wait for a player first.
+    // An open dialog goes too: none waits for a player now.
+    QApplication::closeAllWindows();
     QCoreApplication::exit(0);
 }
 

@@ -3,8 +3,11 @@
 #include "platform/Blad.h"
 #include "platform/Jezyk.h"
 #include "platform/KatalogProgramu.h"
+#include "platform/SygnalyZamkniecia.h"
 #include "storage/PlikUstawien.h"
 #include "ui/Glowny.h"
+#include "ui/Okna.h"
+#include "ui/Statystyczny.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -12,6 +15,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -148,6 +152,31 @@ private slots:
         if (wczesniejsza)
             QCOMPARE(wpis("Gra", "Numer"), QStringLiteral("12345"));
         QCOMPARE(wpis("Gra", "Wlasciciel"), QStringLiteral("(none)"));
+    }
+
+    // A signal while a dialog waits for the player ends the dialog's loop too: the run
+    // is written and the program's loop is told to end. Run in a child, as the end of
+    // the program's loop would end every later dialog of this test program.
+    void sygnalPrzyOtwartymOknie()
+    {
+        if (!WDziecku()) {
+            UruchomWDziecku();
+            return;
+        }
+        NadpiszPlik(ini(), Poczatek + "ZapamietajGre=1\r\n");
+        UstawKatalogProgramu(folder);
+        const std::unique_ptr<TGlowna> g(UtworzOkna());
+        TSygnalyZamkniecia sygnaly;
+        connect(&sygnaly, &TSygnalyZamkniecia::Zamknij, g.get(), &TGlowna::ZamknijNaZadanieSystemu);
+        sygnaly.Sluchaj();
+        g->show();
+        QTimer::singleShot(200, [] { ::raise(SIGTERM); });
+        g->Statystyki1->trigger();
+        QVERIFY(!g->Statystyczna->isVisible());
+        QVERIFY(!g->isVisible());
+        QCOMPARE(wpis("Statystyki", "Wszystkie"), QStringLiteral("11"));
+        QCOMPARE(wpis("Statystyki", "Przegrane"), QStringLiteral("6"));
+        QVERIFY(wpis("Gra", "Numer") != QLatin1String("(none)"));
     }
 
     // A kept game resumed by a running copy stays in the file: another copy leaves it
