@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <utility>
+
 namespace Zestaw {
 
 namespace {
@@ -219,6 +221,47 @@ QImage WczytajBitmape(const QString &sciezka)
         nieBitmapa();
     // The pictures are drawn opaque: whatever alpha a 32-bit file carries is dropped.
     return obraz.convertToFormat(QImage::Format_RGB32);
+}
+
+namespace {
+// A picture's error, naming its file when the reader's own words do not.
+Blad zNazwaPliku(const QString &sciezka, const Blad &b)
+{
+    if (b.komunikat().contains(sciezka))
+        return b;
+    return Blad(QStringLiteral("Cannot open file %1: %2").arg(sciezka, b.komunikat()));
+}
+} // namespace
+
+QImage WczytajWybranaBitmape(const QString &sciezka)
+{
+    try {
+        return WczytajBitmape(sciezka);
+    } catch (const Blad &b) {
+        throw zNazwaPliku(sciezka, b);
+    }
+}
+
+void WczytajWybraneObrazki(const QString &katalog, TListaObrazkow &gorne, TListaObrazkow &dolne)
+{
+    TListaObrazkow noweGorne;
+    TListaObrazkow noweDolne;
+    for (const auto &[lista, litera] : {std::pair{&noweGorne, 'g'}, std::pair{&noweDolne, 'd'}}) {
+        for (int n = 0; n <= 7; ++n) {
+            const QString sciezka = katalog + QStringLiteral("%1%2.bmp").arg(QLatin1Char(litera)).arg(n);
+            // The list refuses a picture too small: that error names the file too.
+            try {
+                lista->Dodaj(WczytajBitmape(sciezka));
+            } catch (const Blad &b) {
+                throw zNazwaPliku(sciezka, b);
+            }
+        }
+    }
+    for (const auto &[z, cel] : {std::pair{&noweGorne, &gorne}, std::pair{&noweDolne, &dolne}}) {
+        cel->Wyczysc();
+        for (int n = 0; n < z->Liczba(); ++n)
+            cel->Dodaj(z->Obrazek(n));
+    }
 }
 
 void WczytajObrazki(const QString &katalog, TListaObrazkow &gorne, TListaObrazkow &dolne)

@@ -27,4 +27,13 @@ QImage WczytajBitmape(const QString &sciezka);
 // than 30 x 24).
 void WczytajObrazki(const QString &katalog, TListaObrazkow &gorne, TListaObrazkow &dolne);
 
+// For a picture the player has just chosen: the same, but Blad names the file, as
+// "Cannot open file <path>" does, with the reader's words after it when the file opened.
+QImage WczytajWybranaBitmape(const QString &sciezka);
+
+// The same as WczytajObrazki, all or nothing: the sixteen pictures are read first, and
+// the lists change only once every one has loaded. Blad names the first that fails, as
+// WczytajWybranaBitmape does.
+void WczytajWybraneObrazki(const QString &katalog, TListaObrazkow &gorne, TListaObrazkow &dolne);
+
 } // namespace Zestaw

@@ -212,6 +212,24 @@ QByteArray bezSekcji(const QByteArray &dane, QStringView sekcja)
     }
     return wynik;
 }
+// The first copy of the section is in the file and holds blank lines at most.
+bool sekcjaBezWpisow(QByteArrayView dane, QStringView sekcja)
+{
+    bool jest = false;
+    for (qsizetype od = 0; od < dane.size();) {
+        const Wiersz w = wierszOd(dane, od);
+        od = w.nastepny;
+        const QByteArrayView tekst = bezOdstepow(dane.sliced(w.poczatek, w.koniec - w.poczatek));
+        if (tekst.size() >= 2 && tekst.front() == '[' && tekst.back() == ']') {
+            if (jest)
+                return true;
+            jest = nazwaPasuje(bezOdstepow(tekst.sliced(1, tekst.size() - 2)), sekcja);
+        } else if (jest && !tekst.isEmpty()) {
+            return false;
+        }
+    }
+    return jest;
+}
 } // namespace
 
 TPlikUstawien::TPlikUstawien(QString sciezka)
@@ -349,4 +367,19 @@ void TZmianyUstawien::PiszLogiczna(const QString &sekcja, const QString &klucz, 
 void TZmianyUstawien::UsunSekcje(const QString &sekcja)
 {
     m_dane = bezSekcji(m_dane, bezOdstepow(QStringView(sekcja)));
+}
+
+void TZmianyUstawien::UsunKlucze(const QString &sekcja, const QStringList &klucze)
+{
+    const QStringView s = bezOdstepow(QStringView(sekcja));
+    for (const QString &klucz : klucze) {
+        // Every line a read would find, so that no older copy of the key shows through.
+        for (Miejsce m; (m = znajdz(m_dane, s, bezOdstepow(QStringView(klucz)))).klucz;) {
+            const qsizetype poczatek = m_dane.lastIndexOf('\n', m.znakRownosci) + 1;
+            m_dane.remove(poczatek, m.zaKluczem - poczatek);
+        }
+    }
+    // The section's line goes with its last entry; blank lines and the player's own entries keep it.
+    if (sekcjaBezWpisow(m_dane, s))
+        m_dane = bezSekcji(m_dane, s);
 }

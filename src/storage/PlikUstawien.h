@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -67,6 +68,9 @@ public:
     // Takes out every copy of the section, its line and its entries up to the next
     // section; the rest of the file stays.
     void UsunSekcje(const QString &sekcja);
+    // Takes out these keys of the section, every line of each; the section's own line
+    // goes too when nothing but blank lines is left under it.
+    void UsunKlucze(const QString &sekcja, const QStringList &klucze);
 
 private:
     friend class TPlikUstawien;

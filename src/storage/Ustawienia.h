@@ -44,6 +44,9 @@ inline constexpr TKlucz<const char *> NumerGry{SekcjaGry, "Numer", ""};
 inline constexpr TKlucz<const char *> RuchyGry{SekcjaGry, "Ruchy", ""};
 inline constexpr TKlucz<qint32> SekundyGry{SekcjaGry, "Sekundy", -1};
 inline constexpr TKlucz<const char *> WspomaganaGra{SekcjaGry, "Wspomagana", ""};
+// The copy of the game that resumed the kept game and plays it now, while it plays it
+// ("<pid> <start>"): no other copy resumes it meanwhile, and after a crash the next start does.
+inline constexpr TKlucz<const char *> WlascicielGry{SekcjaGry, "Wlasciciel", ""};
 
 // Plik is a TPlikUstawien or the TZmianyUstawien of one change.
 template <typename Plik> qint32 Czytaj(const Plik &plik, const TKlucz<qint32> &k)
@@ -85,12 +88,6 @@ template <typename Plik> void Pisz(Plik &plik, const TKlucz<bool> &k, bool warto
 template <typename Plik> void Pisz(Plik &plik, const TKlucz<const char *> &k, const QString &wartosc)
 {
     plik.PiszTekst(k.Sekcja(), k.Nazwa(), wartosc);
-}
-
-// A section the game no longer keeps, with everything in it.
-inline void Usun(TZmianyUstawien &zmiany, const TSekcja &s)
-{
-    zmiany.UsunSekcje(s.Nazwa());
 }
 
 } // namespace Ustawienia

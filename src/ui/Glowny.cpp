@@ -27,6 +27,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 #include <optional>
 
@@ -461,8 +462,28 @@ namespace {
 const TTekst zamknijPonownie{"Zamknij ponownie, aby wyjść bez zapisywania.", "Close again to quit without saving."};
 } // namespace
 
+void TGlowna::ZamknijNaZadanieSystemu()
+{
+    if (m_zamknietyPrzezSystem)
+        return;
+    m_zamknietyPrzezSystem = true;
+    try {
+        FormClose();
+    } catch (const std::exception &b) {
+        // Nobody may be there to read a box: the message goes where a session logs.
+        std::fprintf(stderr, "%s\n", b.what());
+    }
+    // An open dialog goes too: none waits for a player now.
+    QApplication::closeAllWindows();
+    QCoreApplication::exit(0);
+}
+
 void TGlowna::closeEvent(QCloseEvent *zdarzenie)
 {
+    if (m_zamknietyPrzezSystem) {
+        zdarzenie->accept();
+        return;
+    }
     // A failed shut-down (a refused write) keeps the window open once, so that the
     // player learns what is lost; asked again, the game ends, saved if it can be.
     if (m_zamkniecieOdrzucone) {

@@ -11,10 +11,12 @@
 #include "ui/Plansza.h"
 
 #include <QMainWindow>
+#include <QPixmap>
 #include <QString>
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -115,6 +117,10 @@ public:
     void FormCreate();
     void Statystyki1Click();
     void FormClose();
+    // A close the system asks for (a logout, a shutdown, a signal): the close's write,
+    // with no box that would wait for a player, then the end of the program, written
+    // or not. Once only.
+    void ZamknijNaZadanieSystemu();
     void Zestawkamieni1Click();
     void DzwiekiClick();
     void MierzenieCzasuTimer();
@@ -142,9 +148,9 @@ public:
     void RozdajNumer(std::uint32_t numer);
     void SprawdzWygrana();
     void WczytajZestaw(const QString &katalog);
-    // The one way a background picture is taken, by the background command, the
-    // stone-set dialog and the start: the path is kept, the picture loaded when the
-    // file is there, then the mark and the visibility follow pokaz.
+    // The stored background taken at the start: the path is kept, the picture loaded
+    // when the file is there, then the mark and the visibility follow pokaz. A choice
+    // of the player's is taken only once its picture has loaded (pokazTlo).
     void UstawTlo(const QString &plik, bool pokaz = true);
     void PrzyjmijZestaw(const TWyborZestawu &wybor) override;
     const QWidget *Okno() const override { return this; }
@@ -232,6 +238,11 @@ private:
     void odswiezPolecenia();
     // The hint's rings and words go: they were about a position now gone.
     void zgasPodpowiedz();
+    // A background the player chose, read with its file named in any error; nothing
+    // for a path that is no file, which keeps the picture in use.
+    std::optional<QPixmap> wczytajWybraneTlo(const QString &plik) const;
+    // Takes a background's path, its picture when one was read, and the visibility.
+    void pokazTlo(const QString &plik, const std::optional<QPixmap> &obraz, bool pokaz);
     // Before a command replaces the position: a stone lifted by the keyboard is put
     // back, as a drag that ends without a drop, and the hint goes.
     void opuscPozycje();
@@ -249,4 +260,6 @@ private:
     std::unique_ptr<TUstawieniaGlownej> m_ustawienia;
     // A close refused its write once: the next one ends the run whatever its write does.
     bool m_zamkniecieOdrzucone = false;
+    // The system's close has run: nothing is written again.
+    bool m_zamknietyPrzezSystem = false;
 };

@@ -3,6 +3,7 @@
 #include "model/Reguly.h"
 #include "platform/KatalogProgramu.h"
 #include "platform/Pomoc.h"
+#include "platform/Proces.h"
 #include "rdzen/Blad.h"
 #include "storage/Kodowanie.h"
 #include "storage/Konwersja.h"
@@ -205,12 +206,10 @@ bool czytajGre(TUstawieniaGlownej &u, const TPlikUstawien &ini, const TPole &)
 
 void piszGre(TUstawieniaGlownej &u, TZmianyUstawien &ini, const TPole &)
 {
-    // A file without the section stays untouched.
-    if (!u.Zamkniecie.swoja)
-        return;
+    // Removed only when this run put it there: a section the option never used stays.
     if (u.Zamkniecie.zachowana)
         ZapamietanaGra::Pisz(ini, u.Okno().Gra(), u.Okno().Sekundy);
-    else
+    else if (u.Zamkniecie.swoja && u.Stan.graWPliku)
         ZapamietanaGra::Usun(ini);
 }
 
@@ -268,24 +267,31 @@ std::optional<TZapamietanaGra> TUstawieniaGlownej::Wczytaj(TPlikUstawien &ini)
     return gra;
 }
 
-// The kept game leaves the file as this run resumes it, so that no other copy resumes
-// it too; false when another copy has taken it first.
+// The kept game stays in the file while this run plays it, marked as this run's, so
+// that no other copy resumes it too and a crash or a kill loses nothing; false when
+// another copy plays it, or has changed the section since this run read it.
 bool TUstawieniaGlownej::wezZapamietanaGre(TPlikUstawien &ini)
 {
+    if (ProcesZyje(ZapamietanaGra::Wlasciciel(Stan.trescGry)))
+        return false;
     bool wolna = false;
+    ZapamietanaGra::TTresc tresc;
     try {
         ini.Zmien([&](TZmianyUstawien &zmiany) {
             wolna = ZapamietanaGra::Tresc(zmiany) == Stan.trescGry;
             if (wolna)
-                ZapamietanaGra::Usun(zmiany);
+                ZapamietanaGra::Wez(zmiany, ZnakProcesu());
+            tresc = ZapamietanaGra::Tresc(zmiany);
         });
     } catch (const Blad &) {
-        // A file that takes no writes: the game goes on all the same, still in the file,
-        // and the close, which owns the file's errors, replaces it as this run's.
+        // A file that takes no writes: the game goes on all the same, unmarked, and the
+        // close, which owns the file's errors, replaces it as this run's.
+        Stan.graWPliku = true;
         return true;
     }
-    // Taken by this run or by another: the file holds no game of this run's now.
-    Stan.trescGry = {};
+    // Taken by another copy: whatever the section holds now is not this run's.
+    Stan.trescGry = wolna ? tresc : ZapamietanaGra::TTresc{};
+    Stan.graWPliku = wolna;
     return wolna;
 }
 
@@ -307,7 +313,10 @@ bool TUstawieniaGlownej::Zapisz()
     TPlikUstawien(SciezkaUstawien()).Zmien([&](TZmianyUstawien &ini) {
         // Another copy may have kept its game since this run saw the section: that one
         // stays, and this run's game, with nowhere to be kept, is lost like any other.
-        z.swoja = gra && ZapamietanaGra::Tresc(ini) == Stan.trescGry;
+        // A game another copy resumed is that copy's, also when it has crashed since:
+        // the next start resumes it.
+        const ZapamietanaGra::TTresc teraz = ZapamietanaGra::Tresc(ini);
+        z.swoja = gra && teraz == Stan.trescGry && (Stan.graWPliku || ZapamietanaGra::Wlasciciel(teraz).isEmpty());
         z.zachowana = z.swoja && o.ZapamietajGre->isChecked() && !o.GraZakonczona;
         // The loss joins the counters only once the write has gone through: a close
         // that fails leaves the game running, and the next close books it once. A game
@@ -331,5 +340,6 @@ bool TUstawieniaGlownej::Zapisz()
     }
     // A kept game is not over: a later close keeps it again, with no loss.
     Stan.graOddana = z.zachowana;
+    Stan.graWPliku = z.zachowana;
     return z.zachowana;
 }

@@ -28,8 +28,8 @@ public:
     // the player turns it.
     explicit TUstawieniaGlownej(TGlowna &okno);
 
-    // Start-up: every row, then the kept game, taken out of the file as it is resumed
-    // (nothing when there is none, or another copy took it first).
+    // Start-up: every row, then the kept game, marked in the file as this run's as it
+    // is resumed (nothing when there is none, or another copy plays it).
     std::optional<TZapamietanaGra> Wczytaj(TPlikUstawien &ini);
     // The close; true when it kept the game in play for the next start.
     bool Zapisz();
@@ -58,6 +58,10 @@ public:
         // The last close kept this run's game: from then on the file has it, and a
         // copy that resumes it from there books it, not this run.
         bool graOddana = false;
+        // The section holds a game this run answers for, resumed by it (and marked as
+        // this run's) or kept by its close: the close replaces or removes it. Any
+        // other is not this run's to touch.
+        bool graWPliku = false;
         // The kept game read at start-up, until it is resumed.
         std::optional<TZapamietanaGra> zapamietana;
     } Stan;

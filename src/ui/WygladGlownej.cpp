@@ -79,17 +79,34 @@ void TGlowna::Wybierzto1Click()
 {
     if (!DialogTla->Wykonaj())
         return;
-    OdrzucNiezapisywalnaSciezke(DialogTla->NazwaPliku());
-    UstawTlo(DialogTla->NazwaPliku());
+    const QString plik = DialogTla->NazwaPliku();
+    OdrzucNiezapisywalnaSciezke(plik);
+    // A picture that does not load is not taken: the one in use stays, and so does its path.
+    pokazTlo(plik, wczytajWybraneTlo(plik), true);
 }
 
 void TGlowna::UstawTlo(const QString &plik, bool pokaz)
 {
-    PlikTla = plik;
     // A file gone since keeps the picture shown so far; a bad one raises here,
     // before the mark and the visibility change.
-    if (!PlikTla.isEmpty() && QFileInfo(PlikTla).isFile())
-        PowieloneTlo->setBitmap(WczytajObrazTla(PlikTla));
+    std::optional<QPixmap> obraz;
+    if (!plik.isEmpty() && QFileInfo(plik).isFile())
+        obraz = WczytajObrazTla(plik);
+    pokazTlo(plik, obraz, pokaz);
+}
+
+std::optional<QPixmap> TGlowna::wczytajWybraneTlo(const QString &plik) const
+{
+    if (!QFileInfo(plik).isFile())
+        return std::nullopt;
+    return QPixmap::fromImage(Zestaw::WczytajWybranaBitmape(plik));
+}
+
+void TGlowna::pokazTlo(const QString &plik, const std::optional<QPixmap> &obraz, bool pokaz)
+{
+    PlikTla = plik;
+    if (obraz)
+        PowieloneTlo->setBitmap(*obraz);
     Tlo->setChecked(pokaz);
     PowieloneTlo->setVisible(pokaz);
     PowieloneTlo->update();
@@ -136,10 +153,19 @@ void TGlowna::WczytajZestaw(const QString &katalog)
 void TGlowna::PrzyjmijZestaw(const TWyborZestawu &wybor)
 {
     OdrzucNiezapisywalnaSciezke(wybor.Katalog);
+    // Every picture loads before anything changes: a set or a background that fails
+    // leaves the ones in use, on the board and for the settings file.
+    const std::optional<QPixmap> tlo = wybor.Tlo.isEmpty() ? std::nullopt : wczytajWybraneTlo(wybor.Tlo);
+    if (wybor.Katalog.isEmpty()) {
+        WczytajZestaw(wybor.Katalog);
+    } else {
+        Zestaw::WczytajWybraneObrazki(wybor.Katalog, *Gorne, *Dolne);
+        for (int n = 1; n <= Piramida::IleKamieni; ++n)
+            Kamien(n)->update();
+    }
     Skora = wybor.Katalog;
-    WczytajZestaw(Skora);
     if (!wybor.Tlo.isEmpty())
-        UstawTlo(wybor.Tlo);
+        pokazTlo(wybor.Tlo, tlo, true);
 }
 
 void TGlowna::pokazZwyciestwo()

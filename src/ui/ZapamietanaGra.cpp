@@ -21,7 +21,8 @@ template <typename Plik> ZapamietanaGra::TTresc tresc(const Plik &ini)
     // No value holds a line break, so it tells a missing entry from an empty one.
     const QString brak = QStringLiteral("\n");
     ZapamietanaGra::TTresc t;
-    const QString klucze[] = {NumerGry.Nazwa(), RuchyGry.Nazwa(), SekundyGry.Nazwa(), WspomaganaGra.Nazwa()};
+    const QString klucze[] = {NumerGry.Nazwa(), RuchyGry.Nazwa(), SekundyGry.Nazwa(), WspomaganaGra.Nazwa(),
+                              WlascicielGry.Nazwa()};
     for (std::size_t i = 0; i < t.size(); ++i)
         if (QString wartosc = ini.CzytajTekst(SekcjaGry.Nazwa(), klucze[i], brak); wartosc != brak)
             t[i] = std::move(wartosc);
@@ -54,11 +55,25 @@ void Pisz(TZmianyUstawien &ini, const TGra &gra, qint32 sekundy)
     Ustawienia::Pisz(ini, RuchyGry, QString::fromStdString(ZapisRuchow(gra.Ruchy())));
     Ustawienia::Pisz(ini, SekundyGry, sekundy);
     Ustawienia::Pisz(ini, WspomaganaGra, QString::fromLatin1(gra.Wspomagana() ? "1" : "0"));
+    // Kept, it is free for the next start to resume.
+    ini.UsunKlucze(SekcjaGry.Nazwa(), {WlascicielGry.Nazwa()});
+}
+
+void Wez(TZmianyUstawien &ini, const QString &znak)
+{
+    Ustawienia::Pisz(ini, WlascicielGry, znak);
+}
+
+QString Wlasciciel(const TTresc &tresc)
+{
+    return tresc.back().value_or(QString());
 }
 
 void Usun(TZmianyUstawien &ini)
 {
-    Ustawienia::Usun(ini, SekcjaGry);
+    // Only the game's own keys: the section may hold the player's too.
+    ini.UsunKlucze(SekcjaGry.Nazwa(), {NumerGry.Nazwa(), RuchyGry.Nazwa(), SekundyGry.Nazwa(), WspomaganaGra.Nazwa(),
+                                       WlascicielGry.Nazwa()});
 }
 
 TTresc Tresc(const TPlikUstawien &ini)

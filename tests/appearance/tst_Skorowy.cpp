@@ -562,7 +562,8 @@ private slots:
 
         // Loading them fails: a list takes no picture smaller than 30 x 24.
         s->OK->click();
-        QCOMPARE(bledy, QStringList{QStringLiteral("Invalid image size")});
+        QCOMPARE(bledy, QStringList{QStringLiteral("Cannot open file ") + zestaw(QStringLiteral("Maly"))
+                                    + QStringLiteral("g0.bmp: Invalid image size")});
         QVERIFY(s->isVisible());
     }
 
@@ -652,45 +653,72 @@ private slots:
         QCOMPARE(zapisaneLadujTlo(), std::optional<bool>(zaznaczone));
     }
 
-    // A matching picture that is no bitmap: the set is loaded and the path taken, the
-    // background keeps its picture, mark and visibility, the dialog stays open.
-    void okZeZlymTlem()
+    // A set or matching background that does not load changes nothing: the set and
+    // background in use stay, on the board and in what the close writes; the message
+    // names the file; the dialog stays open.
+    void okZeZlymWyborem_data()
     {
-        QVERIFY(QDir().mkpath(sciezka(QStringLiteral("Tla"))));
-        QVERIFY(ZapiszPlik(sciezka(QStringLiteral("Tla/Abc.bmp")), QByteArray("To nie obrazek, tylko tekst.")));
-        ukryjTlo();
-        const QImage przed = tlo();
-        s->show();
-        s->OK->click();
-        QCOMPARE(bledy, QStringList{QStringLiteral("Bitmap image is not valid")});
-        QVERIFY(s->isVisible());
-        QCOMPARE(g->Skora, zestaw(QStringLiteral("Abc")));
-        QCOMPARE(g->Gorne->Obrazek(0).toImage().pixelColor(0, 0), KolorGornej(0, 3));
-        QCOMPARE(g->PlikTla, sciezka(QStringLiteral("Tla/Abc.bmp")));
-        QCOMPARE(tlo(), przed);
-        QVERIFY(!g->Tlo->isChecked());
-        QVERIFY(!tloWidoczne());
+        QTest::addColumn<QString>("plik");
+        QTest::addColumn<QString>("zepsucie");
+        QTest::addColumn<QString>("przyczyna");
+        QTest::newRow("g0.bmp cut short") << "Kamienie/Abc/g0.bmp"
+                                          << "krotki"
+                                          << ": Stream read error";
+        QTest::newRow("d5.bmp missing") << "Kamienie/Abc/d5.bmp"
+                                        << "brak"
+                                        << "";
+        QTest::newRow("d7.bmp too small") << "Kamienie/Abc/d7.bmp"
+                                          << "maly"
+                                          << ": Invalid image size";
+        QTest::newRow("the background no bitmap") << "Tla/Abc.bmp"
+                                                  << "tekst"
+                                                  << ": Bitmap image is not valid";
     }
 
-    // A set that fails to load: Skora already names it, the background is not touched,
-    // the dialog stays open.
-    void okZeZlymZestawem()
+    void okZeZlymWyborem()
     {
-        QVERIFY(QFile::remove(zestaw(QStringLiteral("Abc")) + QStringLiteral("d5.bmp")));
+        QFETCH(QString, plik);
+        QFETCH(QString, zepsucie);
+        QFETCH(QString, przyczyna);
         QVERIFY(QDir().mkpath(sciezka(QStringLiteral("Tla"))));
+        QVERIFY(ZapiszObraz(sciezka(QStringLiteral("Tla/drewno.bmp")), QSize(64, 64), QColor(90, 90, 90)));
         QVERIFY(ZapiszObraz(sciezka(QStringLiteral("Tla/Abc.bmp")), QSize(64, 64), QColor(10, 20, 30)));
-        ukryjTlo();
+        const QString zepsuty = sciezka(plik);
+        if (zepsucie == QLatin1String("krotki"))
+            QVERIFY(ZapiszPlik(zepsuty, QByteArray("BM\0\0\0", 5)));
+        else if (zepsucie == QLatin1String("brak"))
+            QVERIFY(QFile::remove(zepsuty));
+        else if (zepsucie == QLatin1String("maly"))
+            QVERIFY(ZapiszObraz(zepsuty, QSize(20, 16), Qt::white));
+        else
+            QVERIFY(ZapiszPlik(zepsuty, QByteArray("To nie obrazek, tylko tekst.")));
+        // The set and background in use: drewno's.
+        g->PrzyjmijZestaw({zestaw(QStringLiteral("drewno")), sciezka(QStringLiteral("Tla/drewno.bmp"))});
         const QImage przed = tlo();
+
         s->show();
+        s->Katalogi->setCurrentRow(int(pozycje().indexOf(QStringLiteral("Abc"))));
+        bledy.clear();
         s->OK->click();
-        QCOMPARE(bledy, QStringList{QStringLiteral("Cannot open file ") + zestaw(QStringLiteral("Abc"))
-                                    + QStringLiteral("d5.bmp")});
+        QCOMPARE(bledy, QStringList{QStringLiteral("Cannot open file ") + zepsuty + przyczyna});
         QVERIFY(s->isVisible());
-        QCOMPARE(g->Skora, zestaw(QStringLiteral("Abc")));
-        QCOMPARE(g->Dolne->Liczba(), 5);
-        QVERIFY(g->PlikTla.isEmpty());
+        QCOMPARE(g->Skora, zestaw(QStringLiteral("drewno")));
+        QCOMPARE(g->PlikTla, sciezka(QStringLiteral("Tla/drewno.bmp")));
+        QCOMPARE(g->Gorne->Liczba(), 8);
+        QCOMPARE(g->Dolne->Liczba(), 8);
+        QCOMPARE(g->Gorne->Obrazek(0).toImage().pixelColor(0, 0), KolorGornej(0, 2));
+        QCOMPARE(g->Dolne->Obrazek(7).toImage().pixelColor(0, 0), KolorDolnej(7, 2));
         QCOMPARE(tlo(), przed);
-        QVERIFY(!tloWidoczne());
+        QVERIFY(g->Tlo->isChecked());
+        QVERIFY(tloWidoczne());
+
+        s->Anuluj->click();
+        QVERIFY(Obsluz([&] { g->FormClose(); }));
+        const TPlikUstawien ini(sciezka(QStringLiteral("Zebrulka.ini")));
+        QCOMPARE(ini.CzytajTekst(QStringLiteral("Ustawienia"), QStringLiteral("Skora"), QString()),
+                 zestaw(QStringLiteral("drewno")));
+        QCOMPARE(ini.CzytajTekst(QStringLiteral("Ustawienia"), QStringLiteral("Tlo"), QString()),
+                 sciezka(QStringLiteral("Tla/drewno.bmp")));
     }
 
     // The menu command shows the dialog modally, centred over the main window, and

@@ -161,16 +161,19 @@ private slots:
         QVERIFY(!widoczne());
     }
 
-    // A bad picture: the path is taken, but picture, mark and visibility stay.
+    // A bad picture is not taken: its path, picture, mark and visibility all stay, and
+    // the message names the file.
     void zlyPlik()
     {
         ukryjTlo();
+        g->PlikTla = QStringLiteral("/stare/tlo.bmp");
         const QImage przed = tlo();
         const QString plik = tmp.filePath(QStringLiteral("tekst.bmp"));
         odpowiedz(plik);
         g->Wybierzto1->trigger();
-        QCOMPARE(bledy, QStringList{QStringLiteral("Bitmap image is not valid")});
-        QCOMPARE(g->PlikTla, plik);
+        QCOMPARE(bledy, QStringList{QStringLiteral("Cannot open file ") + plik
+                                    + QStringLiteral(": Bitmap image is not valid")});
+        QCOMPARE(g->PlikTla, QStringLiteral("/stare/tlo.bmp"));
         QCOMPARE(tlo(), przed);
         QVERIFY(!g->Tlo->isChecked());
         QVERIFY(!widoczne());

@@ -104,6 +104,8 @@ private slots:
     void zmianaPrzerwanaBledem();
     void usuniecieSekcji_data();
     void usuniecieSekcji();
+    void usuniecieKluczy_data();
+    void usuniecieKluczy();
     void przerwanyZapis_data();
     void przerwanyZapis();
     void dowiazanieIPrawa();
@@ -741,6 +743,37 @@ void TstPlikUstawien::usuniecieSekcji()
     QFETCH(QByteArray, po);
     zapiszPlik(sciezkaIni(), przed);
     TPlikUstawien(sciezkaIni()).Zmien([&](TZmianyUstawien &z) { z.UsunSekcje(sekcja); });
+    QCOMPARE(zawartosc(sciezkaIni()), po);
+}
+
+// Keys taken out one by one: what else the section holds stays, and so does its line.
+void TstPlikUstawien::usuniecieKluczy_data()
+{
+    QTest::addColumn<QByteArray>("przed");
+    QTest::addColumn<QByteArray>("po");
+    QTest::newRow("the player's entry keeps the section")
+        << QByteArray("[Gra]\r\nNumer=6\r\nFoo=bar\r\nRuchy=0:\r\n[A]\r\nk=1\r\n")
+        << QByteArray("[Gra]\r\nFoo=bar\r\n[A]\r\nk=1\r\n");
+    QTest::newRow("nothing left, the section goes")
+        << QByteArray("[A]\r\nk=1\r\n[gra]\r\n numer = 6\r\n\r\nRUCHY=0:\r\n[B]\r\n")
+        << QByteArray("[A]\r\nk=1\r\n[B]\r\n");
+    QTest::newRow("a comment keeps it") << QByteArray("[Gra]\nNumer=6\n; moja\n") << QByteArray("[Gra]\n; moja\n");
+    QTest::newRow("a repeated key goes whole")
+        << QByteArray("[Gra]\nNumer=6\nx=1\nNumer=7") << QByteArray("[Gra]\nx=1\n");
+    QTest::newRow("the same key elsewhere stays")
+        << QByteArray("[A]\r\nNumer=1\r\n[Gra]\r\nNumer=6\r\n") << QByteArray("[A]\r\nNumer=1\r\n");
+    QTest::newRow("a missing section changes nothing")
+        << QByteArray("[A]\r\nNumer=1\r\n") << QByteArray("[A]\r\nNumer=1\r\n");
+}
+
+void TstPlikUstawien::usuniecieKluczy()
+{
+    QFETCH(QByteArray, przed);
+    QFETCH(QByteArray, po);
+    zapiszPlik(sciezkaIni(), przed);
+    TPlikUstawien(sciezkaIni()).Zmien([&](TZmianyUstawien &z) {
+        z.UsunKlucze(QStringLiteral("Gra"), {QStringLiteral("Numer"), QStringLiteral("Ruchy")});
+    });
     QCOMPARE(zawartosc(sciezkaIni()), po);
 }
 

@@ -423,7 +423,7 @@ private slots:
     }
 
     // The one good game of the rows above comes back; with the option off it does not,
-    // and its section goes at the close.
+    // and its section stays as it was: this run kept nothing there.
     void zachowanaGraTylkoZOpcja_data()
     {
         QTest::addColumn<QByteArray>("opcja");
@@ -445,8 +445,8 @@ private slots:
         QCOMPARE(g->Wszystkie, wraca ? 10 : 11);
         g->Sekundy = 31;
         QVERIFY(g->close());
-        QCOMPARE(plik().contains("[Gra]"), wraca);
-        QCOMPARE(wpis("Gra", "Sekundy"), wraca ? QStringLiteral("31") : QStringLiteral("(none)"));
+        QCOMPARE(plik().count("[Gra]"), 1);
+        QCOMPARE(wpis("Gra", "Sekundy"), wraca ? QStringLiteral("31") : QStringLiteral("30"));
         QCOMPARE(wpis("Statystyki", "Przegrane"), wraca ? QStringLiteral("6") : QStringLiteral("7"));
     }
 };

@@ -5,6 +5,7 @@
 #include "platform/Jezyk.h"
 #include "platform/KatalogProgramu.h"
 #include "platform/Pomoc.h"
+#include "platform/Proces.h"
 #include "storage/PlikUstawien.h"
 #include "storage/ZapisAtomowy.h"
 #include "ui/Glowny.h"
@@ -111,7 +112,8 @@ private slots:
         auto b = uruchom();
         QCOMPARE(b->Sekundy, 11);
         QCOMPARE(b->Wszystkie, 11);
-        QVERIFY2(!zachowana(), "taken from the file by the copy that resumed it");
+        QVERIFY2(zachowana(), "kept in the file while the copy that resumed it plays it");
+        QCOMPARE(wpis("Gra", "Wlasciciel"), ZnakProcesu());
         auto c = uruchom();
         QCOMPARE(c->Sekundy, 0);
         QCOMPARE(c->Wszystkie, 12);
@@ -120,6 +122,7 @@ private slots:
         QVERIFY(zamknij(*b));
         QVERIFY(zamknij(*c));
         QCOMPARE(wpis("Gra", "Sekundy"), QStringLiteral("33"));
+        QCOMPARE(wpis("Gra", "Wlasciciel"), QStringLiteral("(none)"));
         sprawdzKsiegi(12, 7);
         QVERIFY(bledy.isEmpty());
     }
@@ -166,6 +169,47 @@ private slots:
             QVERIFY(zamknij(*b));
         QCOMPARE(wpis("Gra", "Sekundy"), QStringLiteral("11"));
         sprawdzKsiegi(11, 6);
+        QVERIFY(bledy.isEmpty());
+    }
+
+    // Entries of the player's own in the section, and a game an earlier run kept while
+    // the option is off now: the close takes out only the game this run answers for.
+    void obceWpisyZostaja_data()
+    {
+        QTest::addColumn<bool>("wczesniejsza");
+        QTest::addColumn<bool>("opcjaNaStarcie");
+        QTest::addColumn<bool>("opcjaPrzyZamknieciu");
+        QTest::addColumn<QString>("sekundy");
+        const QString brak = QStringLiteral("(none)");
+        QTest::newRow("option never on") << false << false << false << brak;
+        QTest::newRow("option never on, an earlier run's game") << true << false << false << QStringLiteral("11");
+        QTest::newRow("option turned off") << false << true << false << brak;
+        QTest::newRow("game kept") << false << true << true << QStringLiteral("22");
+        QTest::newRow("earlier game resumed, then given up") << true << true << false << brak;
+        QTest::newRow("earlier game resumed and kept again") << true << true << true << QStringLiteral("22");
+    }
+
+    void obceWpisyZostaja()
+    {
+        QFETCH(bool, wczesniejsza);
+        QFETCH(bool, opcjaNaStarcie);
+        QFETCH(bool, opcjaPrzyZamknieciu);
+        QFETCH(QString, sekundy);
+        if (wczesniejsza)
+            zachowajJedna();
+        TPlikUstawien plik(ini());
+        plik.PiszTekst(QStringLiteral("Gra"), QStringLiteral("Foo"), QStringLiteral("bar"));
+        plik.PiszTekst(QStringLiteral("Ustawienia"), QStringLiteral("ZapamietajGre"),
+                       QString::number(int(opcjaNaStarcie)));
+        auto b = uruchom();
+        QCOMPARE(b->ZapamietajGre->isChecked(), opcjaNaStarcie);
+        QCOMPARE(b->Sekundy, wczesniejsza && opcjaNaStarcie ? 11 : 0);
+        if (opcjaPrzyZamknieciu != opcjaNaStarcie)
+            b->ZapamietajGre->trigger();
+        b->Sekundy = 22;
+        QVERIFY(zamknij(*b));
+        QCOMPARE(wpis("Gra", "Foo"), QStringLiteral("bar"));
+        QCOMPARE(wpis("Gra", "Sekundy"), sekundy);
         QVERIFY(bledy.isEmpty());
     }
 
