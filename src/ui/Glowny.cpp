@@ -443,7 +443,21 @@ void TGlowna::UstawRozmiarObszaru(const QSize &rozmiar)
     const QSize obszar = rozmiar.boundedTo(najwiekszyObszar()).expandedTo(DomyslnyObszar());
     if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
         setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
-    resize(obszar + QSize(0, wysokoscMenu(obszar.width())));
+    const QSize okno = obszar + QSize(0, wysokoscMenu(obszar.width()));
+    const QScreen *ekran = screen();
+    if (!isVisible() || !ekran) {
+        resize(okno);
+        return;
+    }
+    // A window grown past the screen's edge comes back onto it, whole.
+    const QRect dostepne = ekran->availableGeometry();
+    QRect ramka(frameGeometry().topLeft(), okno + frameGeometry().size() - size());
+    ramka.moveRight(std::min(ramka.right(), dostepne.right()));
+    ramka.moveBottom(std::min(ramka.bottom(), dostepne.bottom()));
+    ramka.moveLeft(std::max(ramka.left(), dostepne.left()));
+    ramka.moveTop(std::max(ramka.top(), dostepne.top()));
+    move(ramka.topLeft());
+    resize(okno);
 }
 
 int TGlowna::wysokoscMenu(int szerokosc) const

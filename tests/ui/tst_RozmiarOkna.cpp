@@ -115,6 +115,8 @@ private slots:
         nacisnij(*g, klawisze);
         QTRY_COMPARE(obszarOkna(*g), wynik);
         QCOMPARE(g->RozmiarObszaru(), wynik);
+        // Grown past the screen's edge, the window comes back onto it.
+        QVERIFY(g->screen()->availableGeometry().contains(g->frameGeometry()));
         // The board takes the whole scale of the step.
         const qreal f = std::min((wynik.width()) / 335.0, (wynik.height() - 19) / 406.0);
         QCOMPARE(g->Plansza->Rozmieszczenie().skala, f);
