@@ -346,6 +346,25 @@ private slots:
         QCOMPARE(plik(), QByteArray(tresc).replace("Wszystkie=5", "Wszystkie=6").replace("Przegrane=3", "Przegrane=4"));
     }
 
+    // A background that is no picture says so, and the start goes on to a deal with
+    // the built-in one; its path stays in the file.
+    void zepsuteTloNieZatrzymujeStartu()
+    {
+        const QString plikTla = katalog->filePath(QStringLiteral("tlo.bmp"));
+        NadpiszPlik(plikTla, "BM to nie obrazek");
+        const QByteArray tresc = "[Ustawienia]\r\nTlo=" + plikTla.toUtf8() + "\r\nPokazujTlo=0\r\nPierwszyRaz=0\r\n";
+        zapisz(tresc);
+        auto g = uruchom();
+        QCOMPARE(bledy.size(), 1);
+        QCOMPARE(g->Wszystkie, 1);
+        QVERIFY(g->MierzenieCzasu->isActive());
+        QCOMPARE(g->Stan->Tekst(0), QStringLiteral("Kamienie: 28"));
+        QCOMPARE(g->PlikTla, plikTla);
+        g->close();
+        QVERIFY(g->isHidden());
+        QVERIFY2(plik().contains("\r\nTlo=" + plikTla.toUtf8() + "\r\nPokazujTlo=0\r\n"), plik().constData());
+    }
+
     // The portable folder with a set and a background chosen in it, closed and then
     // renamed: the next start finds both in the folder as it is now, without a word,
     // deals, and keeps the paths where they were found.
