@@ -33,7 +33,9 @@ format:
 
 # make screenshots  builds tools/zrzuty (in SHOTS_BUILD) and renders every window, the
 #                   menus and the dialogs, in Polish and English at scale 1 and 2, into
-#                   SHOTS_OUT/{pl,en}-{1,2}/*.png on a private Xvfb. Installs what it needs.
+#                   SHOTS_OUT/{pl,en}-{1,2}/*.png on a private Xvfb, with the board at
+#                   100, 200 and 300 % and mid-drag at scale 1; docs/plansza.png, the
+#                   README's picture, is made anew. Installs what it needs.
 SHOTS_BUILD ?= build-zrzuty
 SHOTS_OUT ?= shots/zrzuty
 

@@ -221,7 +221,7 @@ int main(int argc, char **argv)
         // The board enlarged with its window: each step of a resize is a size never
         // seen before, so the stones and the tile are made again for it.
         const auto powieksz = [&](int w, int h) {
-            glowna->Plansza->setFixedSize(w, h + TGlowna::WysokoscPaska);
+            glowna->resize(glowna->size() - glowna->Plansza->size() + QSize(w, h + TGlowna::WysokoscPaska));
             glowna->layout()->activate();
         };
         double powiekszonaMediana = 0;

@@ -1,8 +1,10 @@
 #!/bin/sh
 # Pictures of every window for a look by eye: the board with the built-in stones and
 # with each shipped set, the three menus opened, and the five dialogs, in Polish and
-# in English, at scale 1 and 2. Real windows on a private Xvfb, copied from the
-# screen by ImageMagick's import.
+# in English, at scale 1 and 2; at scale 1 also the board enlarged to 200 % and 300 %
+# and in the middle of a drag. Real windows on a private Xvfb, copied from the screen
+# by ImageMagick's import. The README's picture, docs/plansza.png, is the Polish board
+# with the Drewno set, made anew.
 #
 #   tools/zrzuty.sh [build folder] [output folder]
 #
@@ -27,8 +29,8 @@ cleanup() {
 trap cleanup EXIT INT TERM
 mkfifo "$tmp/fd"
 mkdir -m 700 "$tmp/run"
-# Room for the main window at scale 2; -noreset: the server must outlive each run.
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -noreset 3>"$tmp/fd" 2>"$tmp/xvfb.log" &
+# Room for the main window at 300 %; -noreset: the server must outlive each run.
+Xvfb -displayfd 3 -screen 0 2400x2000x24 -nolisten tcp -noreset 3>"$tmp/fd" 2>"$tmp/xvfb.log" &
 xvfb_pid=$!
 if ! display=$(timeout 20 head -n 1 "$tmp/fd"); then
   echo "zrzuty: Xvfb did not start" >&2
@@ -51,5 +53,9 @@ for lang in pl en; do
       QT_SCALE_FACTOR="$scale" timeout 120 "$build/zrzuty" "$build/Zebrulka" "$dir" >/dev/null || status=1
   done
 done
-[ "$status" -eq 0 ] && echo "zrzuty: $(find "$out" -name '*.png' | wc -l) pictures in $out"
+if [ "$status" -eq 0 ]; then
+  mkdir -p docs
+  cp "$out/pl-1/plansza-drewno.png" docs/plansza.png
+  echo "zrzuty: $(find "$out" -name '*.png' | wc -l) pictures in $out, docs/plansza.png"
+fi
 exit "$status"

@@ -128,6 +128,33 @@ QStringList KatalogiWygladu()
     return katalogi;
 }
 
+QString OdszukajWyglad(const QString &sciezka)
+{
+    if (sciezka.isEmpty() || QFileInfo::exists(sciezka))
+        return sciezka;
+    // A file written by the Windows game holds its paths with backslashes.
+    QStringList czesci = QString(sciezka).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'));
+    const bool katalog = czesci.last().isEmpty();
+    if (katalog)
+        czesci.removeLast();
+    if (czesci.size() < 2)
+        return sciezka;
+    const QString nazwa = czesci.last();
+    const QString rodzaj = czesci.at(czesci.size() - 2);
+    const bool zestaw = katalog && rodzaj.compare(QLatin1String("Kamienie"), Qt::CaseInsensitive) == 0;
+    const bool tlo = !katalog && rodzaj.compare(QLatin1String("Tla"), Qt::CaseInsensitive) == 0;
+    if (!zestaw && !tlo)
+        return sciezka;
+    for (const QString &k : KatalogiWygladu()) {
+        const QString kandydat =
+            k + (zestaw ? QStringLiteral("Kamienie/") + nazwa + QLatin1Char('/') : QStringLiteral("Tla/") + nazwa);
+        const QFileInfo plik(kandydat);
+        if (zestaw ? plik.isDir() : plik.isFile())
+            return kandydat;
+    }
+    return sciezka;
+}
+
 QString SciezkaUstawien()
 {
     if (!Zainstalowany())

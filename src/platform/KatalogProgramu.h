@@ -32,6 +32,12 @@ QString KatalogGracza();
 // (one folder when portable).
 QStringList KatalogiWygladu();
 
+// A stored stone set (Kamienie/<set>/) or background (Tla/<file>) that is no longer
+// where the path says, as when the game's folder was moved or copied: the same set or
+// file in KatalogiWygladu(), the first found. The path itself when it is there, or
+// found nowhere, or names no such part.
+QString OdszukajWyglad(const QString &sciezka);
+
 // Zebrulka.ini.
 QString SciezkaUstawien();
 

@@ -80,6 +80,7 @@ public:
     QAction *Zestawkamieni1 = nullptr;
     QAction *TylkoWygrywalne = nullptr;
     QAction *ZapamietajGre = nullptr;
+    QAction *Animacje = nullptr;
     QMenu *Pomoc1 = nullptr;
     QAction *Statystyki1 = nullptr;
     QAction *Spistreci1 = nullptr;
@@ -142,6 +143,21 @@ public:
     void OdNowa1Click();
     // Asks for a deal number and deals it, as Nowa deals.
     void Rozdanie1Click();
+    // The window a step larger or smaller (100 % to 300 % of the default board, as far
+    // as the screen allows), or back to its default size.
+    void Powieksz();
+    void Pomniejsz();
+    void DomyslnyRozmiar();
+
+    // The steps of Powieksz and Pomniejsz, as factors of the default board.
+    static constexpr qreal StopnieRozmiaru[] = {1.0, 1.25, 1.5, 2.0, 2.5, 3.0};
+    // The board and status bar below the menu bar as the window has them; when it is
+    // maximised, as they will be once it is restored.
+    QSize RozmiarObszaru() const;
+    // Makes the area below the menu bar that size, no smaller than the default and no
+    // larger than the screen holds.
+    void UstawRozmiarObszaru(const QSize &rozmiar);
+    static QSize DomyslnyObszar() { return {SzerokoscObszaru, WysokoscPlanszy + WysokoscPaska}; }
 
     void NowaGra();
     // Deals the game of that number, as a player chose it.
@@ -246,6 +262,11 @@ private:
     // Before a command replaces the position: a stone lifted by the keyboard is put
     // back, as a drag that ends without a drop, and the hint goes.
     void opuscPozycje();
+    int wysokoscMenu(int szerokosc) const;
+    // The largest area below the menu bar that the screen holds.
+    QSize najwiekszyObszar() const;
+    // The area of the board enlarged f times, with the status bar below it.
+    QSize obszarStopnia(qreal f) const;
 
     TFormatCzasu *m_formatCzasu = nullptr;
     // Hiding fell back to minimising: restoring the window brings the game back.

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 
 #include <span>
 
@@ -80,6 +81,8 @@ const TPozycjaMenu opcje[] = {
      {"Zapamiętaj grę przy wyjściu", "Keep the game on exit"},
      nullptr,
      TZnacznik::Wylaczony},
+    {nullptr, nullptr, {}, nullptr},
+    {&TGlowna::Animacje, "Animacje", {"Animacje", "Animations"}, nullptr, TZnacznik::Wlaczony},
 };
 
 const TPozycjaMenu pomoc[] = {
@@ -88,6 +91,47 @@ const TPozycjaMenu pomoc[] = {
     {&TGlowna::Spistreci1, "Spistreci1", {"Spis treści", "Contents"}, &TGlowna::Spistreci1Click},
     {&TGlowna::Informacje1, "Informacje1", {"Informacje", "Informations"}, &TGlowna::Informacje1Click},
 };
+
+// Keys of the window beside the menu's, which the menus do not show: the ones
+// players of other games press first, and the window's size. One either triggers an
+// item of the menu, as a click on it, or runs a command of its own.
+struct TSkrotOkna {
+    const char *nazwa;
+    QKeyCombination klawisze[2];
+    QAction *TGlowna::*pozycja;
+    void (TGlowna::*obsluga)() = nullptr;
+};
+
+const TSkrotOkna skrotyOkna[] = {
+    {"SkrotNowa", {Qt::CTRL | Qt::Key_N, Qt::Key_F2}, &TGlowna::Nowa1},
+    {"SkrotZakoncz", {Qt::CTRL | Qt::Key_Q}, &TGlowna::Zakoncz},
+    {"SkrotSpisTresci", {Qt::Key_F1}, &TGlowna::Spistreci1},
+    // Ctrl and = as well: the plus lies on it, under Shift, on many keyboards.
+    {"SkrotPowieksz", {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal}, nullptr, &TGlowna::Powieksz},
+    {"SkrotPomniejsz", {Qt::CTRL | Qt::Key_Minus}, nullptr, &TGlowna::Pomniejsz},
+    {"SkrotDomyslnyRozmiar", {Qt::CTRL | Qt::Key_0}, nullptr, &TGlowna::DomyslnyRozmiar},
+};
+
+void utworzSkrot(TGlowna &okno, const TSkrotOkna &s)
+{
+    auto *skrot = new QShortcut(&okno);
+    skrot->setObjectName(QLatin1String(s.nazwa));
+    QList<QKeySequence> klawisze;
+    for (const QKeyCombination &k : s.klawisze)
+        if (k.key() != Qt::Key_unknown)
+            klawisze << QKeySequence(k);
+    skrot->setKeys(klawisze);
+    if (s.pozycja) {
+        QAction *TGlowna::*pozycja = s.pozycja;
+        QObject::connect(skrot, &QShortcut::activated, &okno, [&okno, pozycja] {
+            if ((okno.*pozycja)->isEnabled())
+                (okno.*pozycja)->trigger();
+        });
+    } else {
+        const auto obsluga = s.obsluga;
+        QObject::connect(skrot, &QShortcut::activated, &okno, [&okno, obsluga] { Obsluz([&] { (okno.*obsluga)(); }); });
+    }
+}
 
 struct TMenu {
     QMenu *TGlowna::*menu;
@@ -145,6 +189,8 @@ void Utworz(TGlowna &okno)
         for (const TPozycjaMenu &p : m.pozycje)
             utworzPozycje(okno, q, p);
     }
+    for (const TSkrotOkna &s : skrotyOkna)
+        utworzSkrot(okno, s);
 }
 
 std::vector<TNapis> Napisy()

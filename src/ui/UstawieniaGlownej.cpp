@@ -1,6 +1,7 @@
 #include "ui/UstawieniaGlownej.h"
 
 #include "model/Reguly.h"
+#include "platform/Blad.h"
 #include "platform/KatalogProgramu.h"
 #include "platform/Pomoc.h"
 #include "platform/Proces.h"
@@ -103,20 +104,22 @@ constexpr TPole opcja(const char *nazwa, TKlucz<bool> klucz)
     return {czytajOpcje, piszOpcje, nazwa, klucz};
 }
 
-// One absent from files that never had it: then it is off and stays unwritten until
-// the player turns it.
+// One absent from files that never had it: then it keeps the menu's mark and stays
+// unwritten until the player turns it.
 constexpr TPole opcjaJesliJest(const char *nazwa, TKlucz<bool> klucz)
 {
     return {czytajOpcjeJesliJest, piszOpcje, nazwa, klucz};
 }
 
 // A path kept in the window. A path set this run is written though never read; one
-// that cannot be stored keeps the file's old one and stops nothing else.
+// that cannot be stored keeps the file's old one and stops nothing else. A set or
+// picture of the game's folder that was moved with it is taken from where it is now,
+// and kept so.
 template <const TKlucz<const char *> &Klucz, QString TGlowna::*Sciezka>
 constexpr TPole sciezka(void (*zastosuj)(TUstawieniaGlownej &u) = nullptr)
 {
     return {[](TUstawieniaGlownej &u, const TPlikUstawien &ini, const TPole &) {
-                u.Okno().*Sciezka = Czytaj(ini, Klucz);
+                u.Okno().*Sciezka = OdszukajWyglad(Czytaj(ini, Klucz));
                 return true;
             },
             [](TUstawieniaGlownej &u, TZmianyUstawien &ini, const TPole &) {
@@ -196,6 +199,31 @@ void piszRekord(TUstawieniaGlownej &u, TZmianyUstawien &ini, const TPole &)
     Pisz(ini, Czas, zakoduj(QString::number(z.czas)));
 }
 
+// The window's size as "width x height" of the area below the menu bar; kept only
+// once it is not the default, and taken no larger than the screen holds.
+constexpr TKlucz<const char *> Rozmiar{SekcjaUstawien, "Rozmiar", ""};
+
+bool czytajRozmiar(TUstawieniaGlownej &u, const TPlikUstawien &ini, const TPole &)
+{
+    const QStringList wymiary = Czytaj(ini, Rozmiar).split(QLatin1Char('x'));
+    bool szerokoscJest = false;
+    bool wysokoscJest = false;
+    const int szerokosc = wymiary.size() == 2 ? wymiary[0].trimmed().toInt(&szerokoscJest) : 0;
+    const int wysokosc = wymiary.size() == 2 ? wymiary[1].trimmed().toInt(&wysokoscJest) : 0;
+    // Anything else is no size this game wrote: the default, and the key left alone
+    // until the size changes.
+    if (!szerokoscJest || !wysokoscJest)
+        return false;
+    u.Okno().UstawRozmiarObszaru(QSize(szerokosc, wysokosc));
+    return true;
+}
+
+void piszRozmiar(TUstawieniaGlownej &u, TZmianyUstawien &ini, const TPole &)
+{
+    const QSize r = u.Okno().RozmiarObszaru();
+    Pisz(ini, Rozmiar, QStringLiteral("%1x%2").arg(r.width()).arg(r.height()));
+}
+
 bool czytajGre(TUstawieniaGlownej &u, const TPlikUstawien &ini, const TPole &)
 {
     u.Stan.trescGry = ZapamietanaGra::Tresc(ini);
@@ -213,12 +241,25 @@ void piszGre(TUstawieniaGlownej &u, TZmianyUstawien &ini, const TPole &)
         ZapamietanaGra::Usun(ini);
 }
 
+// A set that cannot be loaded leaves the built-in stones in its place rather than
+// half a set; the file keeps its path, for a folder that may come back.
+void zastosujZestaw(TUstawieniaGlownej &u)
+{
+    TGlowna &o = u.Okno();
+    try {
+        o.WczytajZestaw(o.Skora);
+    } catch (...) {
+        o.WczytajZestaw(QString());
+        throw;
+    }
+}
+
 // Every key the window keeps, in the order of the file: start-up reads them in this
 // order, and the close writes them in it, so that keys new to a file land as they
 // always have.
 constexpr TPole pola[] = {
     {czytajStatystyki, piszStatystyki},
-    sciezka<Skora, &TGlowna::Skora>([](TUstawieniaGlownej &u) { u.Okno().WczytajZestaw(u.Okno().Skora); }),
+    sciezka<Skora, &TGlowna::Skora>(zastosujZestaw),
     opcja("Dzwieki", {SekcjaUstawien, "Dzwieki", true}),
     sciezka<Tlo, &TGlowna::PlikTla>(),
     // Read with the picture's path, which it shows or hides.
@@ -229,6 +270,13 @@ constexpr TPole pola[] = {
     {czytajPierwszyRaz, nullptr},
     {czytajRekord, piszRekord},
     opcjaJesliJest("ZapamietajGre", {SekcjaUstawien, "ZapamietajGre", false}),
+    opcjaJesliJest("Animacje", {SekcjaUstawien, "Animacje", true}),
+    {czytajRozmiar,
+     piszRozmiar,
+     nullptr,
+     {SekcjaUstawien, nullptr, false},
+     nullptr,
+     [](const TUstawieniaGlownej &u) { return u.Okno().RozmiarObszaru() != TGlowna::DomyslnyObszar(); }},
     {czytajGre, piszGre},
 };
 
@@ -254,11 +302,16 @@ void TUstawieniaGlownej::NowyRekord()
 
 std::optional<TZapamietanaGra> TUstawieniaGlownej::Wczytaj(TPlikUstawien &ini)
 {
+    // A key that fails says so and the start goes on without it: the board is never
+    // left without a game. A key that could not be read is not written back.
     for (const TPole &p : pola) {
-        if (p.czytaj(*this, ini, p) && p.pisz)
+        bool przeczytane = false;
+        if (!Obsluz([&] { przeczytane = p.czytaj(*this, ini, p); }))
+            continue;
+        if (przeczytane && p.pisz)
             m_zapisywane << &p;
         if (p.zastosuj)
-            p.zastosuj(*this);
+            Obsluz([&] { p.zastosuj(*this); });
     }
     std::optional<TZapamietanaGra> gra = std::move(Stan.zapamietana);
     Stan.zapamietana.reset();

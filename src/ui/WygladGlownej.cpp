@@ -61,6 +61,8 @@ void TGlowna::UstawJezyk()
     NapisCzas = Tekst(napisCzas);
     DomyslneImie = Tekst(domyslneImie);
     PlikPomocy = KatalogDanych() + Tekst(plikPomocy);
+    // The notice of no move left speaks the new language too.
+    Plansza->Odswiez();
 }
 
 void TGlowna::OdrzucNiezapisywalnaSciezke(const QString &sciezka) const

@@ -27,6 +27,9 @@ from Xlib import X, Xatom, display, error, protocol
 KLUCZ_REKORDU = b"z3br4lk9q"
 SZEROKOSC_OBSZARU = 335
 WYSOKOSC_OBSZARU = 425  # board and status bar, below the menu bar
+WYSOKOSC_PASKA = 19
+# Ctrl+Plus twice: 100 % to 125 % and 150 % (200 % would not fit the 1024 x 768 display).
+OBSZAR_150 = (int(1.5 * SZEROKOSC_OBSZARU + 0.5), int(1.5 * (WYSOKOSC_OBSZARU - WYSOKOSC_PASKA) + 0.5) + WYSOKOSC_PASKA)
 PRZEBIEG_NAJWYZEJ = 150  # seconds for the whole run: the net under every other wait
 CZEKANIE = 10.0  # seconds for one thing to show up on the screen
 NAJWIECEJ_ROZDAN = 25
@@ -173,6 +176,8 @@ class Ekran:
         self.WM_PROTOCOLS = self.d.intern_atom("WM_PROTOCOLS")
         self.WM_DELETE_WINDOW = self.d.intern_atom("WM_DELETE_WINDOW")
         self.glowne = None
+        # The client area below the menu bar: the default until the window is resized.
+        self.obszar = (SZEROKOSC_OBSZARU, WYSOKOSC_OBSZARU)
 
     # Windows
 
@@ -251,17 +256,17 @@ class Ekran:
     def znajdz_glowne(self, limit=CZEKANIE):
         def jest():
             zebrulki = [(o, g) for o, n, g, _ in self.okna() if n == "Zebrulka"]
-            glowne = [(o, g) for o, g in zebrulki if g.width == SZEROKOSC_OBSZARU and g.height > WYSOKOSC_OBSZARU]
+            glowne = [(o, g) for o, g in zebrulki if g.width == self.obszar[0] and g.height > self.obszar[1]]
             if len(zebrulki) > 1:
                 raise Porazka("a second window titled Zebrulka is on the screen (an error box?): "
                               + self.opis_okien())
             return glowne[0][0] if glowne else None
-        self.glowne = self.czekaj(jest, "the main window titled Zebrulka, %d px wide" % SZEROKOSC_OBSZARU, limit)
+        self.glowne = self.czekaj(jest, "the main window titled Zebrulka, %d px wide" % self.obszar[0], limit)
         return self.glowne
 
     def pasek_menu(self):
-        """The menu bar's height: whatever the window has above the 425 px client area."""
-        wysokosc = self.glowne.get_geometry().height - WYSOKOSC_OBSZARU
+        """The menu bar's height: whatever the window has above its client area."""
+        wysokosc = self.glowne.get_geometry().height - self.obszar[1]
         if not 10 <= wysokosc <= 80:
             raise Porazka("the main window is %d px high: a menu bar of %d px is implausible"
                           % (self.glowne.get_geometry().height, wysokosc))
@@ -271,9 +276,19 @@ class Ekran:
         g = self.glowne.get_geometry()
         return self.obraz(self.glowne, g.width, g.height)
 
+    def w_obszarze(self, x, y):
+        """A point of the default board where the window shows it at its present size:
+        enlarged as far as it fits above the status bar, and centred."""
+        szerokosc, wysokosc = self.obszar[0], self.obszar[1] - WYSOKOSC_PASKA
+        s = min(szerokosc / SZEROKOSC_OBSZARU, wysokosc / (WYSOKOSC_OBSZARU - WYSOKOSC_PASKA))
+        piksele = lambda d: int(d * s + 0.5)
+        return ((szerokosc - piksele(SZEROKOSC_OBSZARU)) // 2 + piksele(x),
+                (wysokosc - piksele(WYSOKOSC_OBSZARU - WYSOKOSC_PASKA)) // 2 + piksele(y))
+
     def na_ekranie(self, x, y):
-        """A point of the client area below the menu bar, in screen coordinates."""
+        """A point of the default board, in screen coordinates."""
         ox, oy = self.poczatek(self.glowne)
+        x, y = self.w_obszarze(x, y)
         return ox + x, oy + self.pasek_menu() + y
 
     def odczytaj(self):
@@ -283,8 +298,10 @@ class Ekran:
         plansza = {}
         for n in range(1, 29):
             x, y = polozenie(n)
-            gora = obraz.piksel(x + 15, pasek + y + 12)
-            dol = obraz.piksel(x + 15, pasek + y + 36)
+            gx, gy = self.w_obszarze(x + 15, y + 12)
+            dx, dy = self.w_obszarze(x + 15, y + 36)
+            gora = obraz.piksel(gx, pasek + gy)
+            dol = obraz.piksel(dx, pasek + dy)
             g, d = rozpoznaj(gora, GORNE), rozpoznaj(dol, DOLNE)
             if g == 7 and d == 7:
                 plansza[n] = ZAKRYTY
@@ -387,7 +404,7 @@ class Ekran:
 
 # Items of Gra, Opcje and Pomoc, separators not counted: fewest and most, as the
 # greyed text of a disabled item (Cofnij, Ponów, Od nowa) may not read as text.
-POZYCJE_MENU = ((5, 8), (8, 8), (3, 3))
+POZYCJE_MENU = ((5, 8), (9, 9), (3, 3))
 
 
 class Obraz:
@@ -624,7 +641,17 @@ def rozegraj(gra, ekran, sciezka_ini, ustawienia):
     ekran.klawisz("F5")
     ekran.czekaj_na_plansze(rozdanie, "the deal again after F5")
 
-    krok("Opcje -> Zapamiętaj grę przy wyjściu, then one pair")
+    krok("Ctrl+Plus twice: the window at 150 %")
+    for _ in range(2):
+        ekran.klawisz("ctrl+plus")
+    ekran.czekaj(
+        lambda: ekran.glowne.get_geometry().width == OBSZAR_150[0]
+        or (None, "%d px wide" % ekran.glowne.get_geometry().width),
+        "the main window %d px wide after Ctrl+Plus" % OBSZAR_150[0])
+    ekran.obszar = OBSZAR_150
+    ekran.czekaj_na_plansze(rozdanie, "the deal drawn half as large again")
+
+    krok("Opcje -> Zapamiętaj grę przy wyjściu, then one pair at 150 %")
     ekran.menu(1, 7, "Opcje -> Zapamiętaj grę przy wyjściu")
     plansza = dict(rozdanie)
     a, b = pary[0]
@@ -647,7 +674,9 @@ def zamknij(gra, ekran):
 
 
 def wznow(gra, ekran, plansza):
-    """The program started again with a kept game: the same stones, the clock going on."""
+    """The program started again with a kept game: the same stones, the clock going on,
+    in a window of the size it was closed at."""
+    ekran.obszar = OBSZAR_150
     ekran.znajdz_glowne(limit=30)
     ekran.czekaj_na_plansze(plansza, "the kept game's stones after a new start")
     time.sleep(2.5)
@@ -700,6 +729,7 @@ def main():
             ("Statystyki", "Wygrane"): "17",
             ("Statystyki", "Przegrane"): str(23 + rozdania),
             ("Ustawienia", "ZapamietajGre"): "1",
+            ("Ustawienia", "Rozmiar"): "%dx%d" % OBSZAR_150,
         }
         sprawdz_ustawienia(sciezka_ini, ksiegi)
         sekundy = int(czytaj_ustawienia(sciezka_ini).get("Gra", {}).get("Sekundy", "-1"))

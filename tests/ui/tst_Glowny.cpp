@@ -7,11 +7,13 @@
 #include "platform/Blad.h"
 #include "platform/Czcionka.h"
 #include "platform/Jezyk.h"
+#include "platform/Pomoc.h"
 #include "ui/Glowny.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -83,7 +85,9 @@ private slots:
             QCOMPARE(g->Kamien(n)->geometry(), QRect(Piramida::Polozenie(n).x, Piramida::Polozenie(n).y, 30, 48));
         }
         QVERIFY(!g->findChild<TKamien *>(QStringLiteral("Kamien29")));
-        QVERIFY(!(g->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(g->windowFlags() & Qt::WindowMaximizeButtonHint);
+        // Smaller than the default the board would be cut.
+        QCOMPARE(g->minimumSize(), g->size());
         QVERIFY(g->windowFlags() & Qt::WindowMinimizeButtonHint);
         const QPoint odSrodka = g->frameGeometry().center() - g->screen()->availableGeometry().center();
         QVERIFY2(odSrodka.manhattanLength() <= 2, "centred on the desktop");
@@ -106,7 +110,7 @@ private slots:
                                                 "Ponów", "Od nowa", "Rozdanie nr…"}));
         QCOMPARE(pozycje(g->Widok1),
                  (QStringList{"Dźwięki", "Czas", "Godzina", "-", "Tło", "Wybierz tło", "-", "Wybierz zestaw kamieni",
-                              "-", "Tylko wygrywalne rozdania", "Zapamiętaj grę przy wyjściu"}));
+                              "-", "Tylko wygrywalne rozdania", "Zapamiętaj grę przy wyjściu", "-", "Animacje"}));
         QCOMPARE(pozycje(g->Pomoc1), (QStringList{"Statystyki", "-", "Spis treści", "Informacje"}));
         QVERIFY(g->Dzwieki->isChecked());
         QVERIFY(g->PokazujCzas->isChecked());
@@ -537,6 +541,51 @@ private slots:
         g->Zakoncz->trigger();
         QCOMPARE(g->Przegrane, przegrane + 1);
         QVERIFY(g->isHidden());
+    }
+
+    void skrotyOkna_data()
+    {
+        QTest::addColumn<int>("klawisz");
+        QTest::addColumn<int>("modyfikatory");
+        QTest::addColumn<QString>("skutek");
+        QTest::newRow("Ctrl+N") << int(Qt::Key_N) << int(Qt::ControlModifier) << QStringLiteral("nowa");
+        QTest::newRow("F2") << int(Qt::Key_F2) << int(Qt::NoModifier) << QStringLiteral("nowa");
+        QTest::newRow("Ctrl+Q") << int(Qt::Key_Q) << int(Qt::ControlModifier) << QStringLiteral("koniec");
+        QTest::newRow("F1") << int(Qt::Key_F1) << int(Qt::NoModifier) << QStringLiteral("pomoc");
+    }
+
+    // The keys players of every other desktop game press first, with the board focused,
+    // do what their menu items do; the menus show no key for them.
+    void skrotyOkna()
+    {
+        QFETCH(int, klawisz);
+        QFETCH(int, modyfikatory);
+        QFETCH(QString, skutek);
+        QList<int> tematy;
+        QString pomoc;
+        Pomoc::UstawPrzegladarke([&](const QString &plik, int temat) {
+            pomoc = plik;
+            tematy << temat;
+        });
+        const auto bezPrzegladarki = qScopeGuard([] { Pomoc::UstawPrzegladarke([](const QString &, int) {}); });
+        g->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(g.get()));
+        QVERIFY(g->Plansza->hasFocus());
+        QSignalSpy rozdania(g.get(), &TGlowna::PozycjaZmieniona);
+        const int wszystkie = g->Wszystkie;
+        const int przegrane = g->Przegrane;
+
+        QTest::keyClick(g->Plansza, Qt::Key(klawisz), Qt::KeyboardModifiers(modyfikatory));
+
+        QCOMPARE(g->Wszystkie, wszystkie + (skutek == QStringLiteral("nowa") ? 1 : 0));
+        QCOMPARE(g->Przegrane, przegrane + (skutek == QStringLiteral("pomoc") ? 0 : 1));
+        QCOMPARE(g->isHidden(), skutek == QStringLiteral("koniec"));
+        QCOMPARE(tematy, skutek == QStringLiteral("pomoc") ? QList<int>{0} : QList<int>{});
+        if (skutek == QStringLiteral("pomoc"))
+            QCOMPARE(pomoc, g->PlikPomocy);
+        QCOMPARE(rozdania.size(), skutek == QStringLiteral("nowa") ? 1 : 0);
+        for (QAction *a : {g->Nowa1, g->Zakoncz, g->Spistreci1})
+            QVERIFY(a->shortcuts().isEmpty());
     }
 
     void angielskieTeksty()

@@ -418,7 +418,7 @@ private slots:
         QCOMPARE(gra[5], g->Podpowiedz1);
         QCOMPARE(g->Podpowiedz1->text(), QStringLiteral("Podpowiedź"));
         const QList<QAction *> opcje = g->Widok1->actions();
-        QCOMPARE(opcje.size(), 11);
+        QCOMPARE(opcje.size(), 13);
         QVERIFY(opcje[8]->isSeparator());
         QCOMPARE(opcje[9], g->TylkoWygrywalne);
         QCOMPARE(g->TylkoWygrywalne->text(), QStringLiteral("Tylko wygrywalne rozdania"));

@@ -66,11 +66,11 @@ bool ZapiszCzarnoBialyZestaw(const QString &katalog)
     return true;
 }
 
-// The window's board made as large as an area of that size above its status bar.
+// The window made as large as it takes for an area of that size above its status bar.
 void Powieksz(TGlowna &g, const QSize &obszar)
 {
-    g.Plansza->setFixedSize(obszar.width(), obszar.height() + TGlowna::WysokoscPaska);
-    // The window follows its board at once rather than at the next turn of the loop.
+    g.resize(g.size() - g.Plansza->size() + QSize(obszar.width(), obszar.height() + TGlowna::WysokoscPaska));
+    // The board follows its window at once rather than at the next turn of the loop.
     g.layout()->activate();
 }
 
@@ -243,14 +243,18 @@ private slots:
     {
         QTest::addColumn<bool>("polski");
         QTest::addColumn<QString>("tekst");
-        QTest::newRow("pl") << true << QStringLiteral("Brak ruchów. Cofnij (Ctrl+Z) albo Nowa gra.");
-        QTest::newRow("en") << false << QStringLiteral("No moves left. Undo (Ctrl+Z) or New game.");
+        QTest::addColumn<QString>("inny");
+        const QString pl = QStringLiteral("Brak ruchów. Cofnij (Ctrl+Z) albo Nowa gra.");
+        const QString en = QStringLiteral("No moves left. Undo (Ctrl+Z) or New game.");
+        QTest::newRow("pl") << true << pl << en;
+        QTest::newRow("en") << false << en << pl;
     }
 
     void brakRuchow()
     {
         QFETCH(bool, polski);
         QFETCH(QString, tekst);
+        QFETCH(QString, inny);
         UstawJezykTestowy(polski);
         TGlowna g;
         g.show();
@@ -270,6 +274,13 @@ private slots:
         QCOMPARE(QAccessible::queryAccessibleInterface(baner)->text(QAccessible::Name), tekst);
         QCOMPARE(QAccessible::queryAccessibleInterface(&g.Plansza->Ogloszenia())->text(QAccessible::Name), tekst);
         QVERIFY(g.Plansza->childAt(baner->geometry().center()) != baner);
+        // The notice shown speaks a language chosen since.
+        UstawJezykTestowy(!polski);
+        g.UstawJezyk();
+        QCOMPARE(baner->Tekst(), inny);
+        UstawJezykTestowy(polski);
+        g.UstawJezyk();
+        QCOMPARE(baner->Tekst(), tekst);
         p[22].obecny = false;
         g.UstawPozycje(p);
         QVERIFY(!baner->isVisible());

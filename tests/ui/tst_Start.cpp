@@ -1,6 +1,8 @@
+#include "../appearance/ZestawyTestowe.h"
 #include "Pomocnicy.h"
 
 #include "appearance/LumoTiledBitmap.h"
+#include "controls/ListaObrazkow.h"
 #include "controls/PasekStanu.h"
 #include "platform/Blad.h"
 #include "platform/Czcionka.h"
@@ -271,8 +273,8 @@ private slots:
         QCOMPARE(g->PowieloneTlo->Bitmap().toImage().pixelColor(5, 5), QColor(10, 20, 30));
     }
 
-    // A best time that is no number stops the start-up; nothing it did not read
-    // may be overwritten, and no loss is booked for a game never dealt.
+    // A best time that is no number says so, and the start goes on to a deal; the best
+    // time it could not read is never overwritten.
     void zepsutyRekordPrzetrwa()
     {
         const QByteArray tresc = "[Statystyki]\r\nWszystkie=5\r\nWygrane=2\r\nPrzegrane=3\r\n"
@@ -282,38 +284,123 @@ private slots:
         zapisz(tresc);
         auto g = uruchom();
         QCOMPARE(bledy, QStringList{QStringLiteral("'12x' is not a valid integer value")});
-        QCOMPARE(g->Wszystkie, 5);
-        QVERIFY(!g->MierzenieCzasu->isActive());
-        QCOMPARE(g->Stan->Tekst(0), QString());
+        QCOMPARE(g->Wszystkie, 6);
+        QVERIFY(g->MierzenieCzasu->isActive());
+        QCOMPARE(g->Stan->Tekst(0), QStringLiteral("Kamienie: 28"));
         g->close();
         QVERIFY(g->isHidden());
-        QCOMPARE(plik(), QByteArray("[Statystyki]\r\nWszystkie=5\r\nWygrane=2\r\nPrzegrane=3\r\n"
+        QCOMPARE(plik(), QByteArray("[Statystyki]\r\nWszystkie=6\r\nWygrane=2\r\nPrzegrane=4\r\n"
                                     "[Ustawienia]\r\nPierwszyRaz=0\r\nDzwieki=0\r\nSkora=\r\nTlo=\r\n"
                                     "PokazujTlo=1\r\nPokazujCzas=1\r\nPokazujGodzine=0\r\n"
                                     "[Rekord]\r\nImie="
                                     + zakodowane("Ola") + "\r\nCzas=" + zakodowane("12x") + "\r\n"));
     }
 
-    // The stored stone set has gone (the folder was moved): the start stops at it,
-    // and the close keeps every option and the best time the start never read.
-    void brakujacyZestawNicNieNadpisuje()
+    void zestawNieDoWczytania_data()
     {
-        const QByteArray skora = katalog->filePath(QStringLiteral("Kamienie/Drewno/")).toUtf8();
+        QTest::addColumn<QString>("rodzaj");
+        QTest::addColumn<QString>("blad");
+        // The folder moved away and nowhere to be found, or a picture of the set broken.
+        QTest::newRow("gone") << QStringLiteral("brak") << QStringLiteral("Cannot open file %1g0.bmp");
+        QTest::newRow("broken picture") << QStringLiteral("zepsuty") << QStringLiteral("Stream read error");
+    }
+
+    // A stored set that cannot be loaded says so, and the start goes on with the
+    // built-in stones to a deal; the file keeps the set's path, and every option the
+    // start read, for a folder that may come back.
+    void zestawNieDoWczytania()
+    {
+        QFETCH(QString, rodzaj);
+        QFETCH(QString, blad);
+        const QString skora = katalog->filePath(QStringLiteral("Kamienie/Drewno/"));
+        if (rodzaj == QStringLiteral("zepsuty")) {
+            QVERIFY(ZestawyTestowe::ZapiszZestaw(skora));
+            NadpiszPlik(skora + QStringLiteral("d3.bmp"), "BM to nie obrazek");
+        }
         const QByteArray tresc = "[Statystyki]\r\nWszystkie=5\r\nWygrane=2\r\nPrzegrane=3\r\n"
                                  "[Ustawienia]\r\nSkora="
-                                 + skora
+                                 + skora.toUtf8()
                                  + "\r\nDzwieki=0\r\nTlo=/gdzies/tlo.bmp\r\n"
                                    "PokazujTlo=0\r\nPokazujCzas=0\r\nPokazujGodzine=1\r\nPierwszyRaz=0\r\n"
                                    "[Rekord]\r\nImie="
                                  + zakodowane("Ola") + "\r\nCzas=" + zakodowane("77") + "\r\n";
         zapisz(tresc);
         auto g = uruchom();
-        QCOMPARE(bledy, QStringList{QStringLiteral("Cannot open file ") + QString::fromUtf8(skora) + "g0.bmp"});
-        QCOMPARE(g->Skora, QString::fromUtf8(skora));
-        QVERIFY(!g->MierzenieCzasu->isActive());
+        QCOMPARE(bledy.size(), 1);
+        QVERIFY2(bledy[0].startsWith(blad.arg(skora)), qPrintable(bledy[0]));
+        QCOMPARE(g->Skora, skora);
+        // The built-in stones, every one of the sixteen halves there to draw.
+        QVERIFY(g->Gorne->RysowaneKodem());
+        QVERIFY(g->Dolne->RysowaneKodem());
+        QCOMPARE(g->Gorne->Liczba(), 8);
+        QCOMPARE(g->Dolne->Liczba(), 8);
+        // A deal, with its clock and counters.
+        QCOMPARE(g->Wszystkie, 6);
+        QVERIFY(g->MierzenieCzasu->isActive());
+        QCOMPARE(g->Stan->Tekst(0), QStringLiteral("Kamienie: 28"));
+        QCOMPARE(g->RekordCzas, 77);
+        QVERIFY(!g->Dzwieki->isChecked());
+        QVERIFY(g->PokazujGodzine->isChecked());
         g->close();
         QVERIFY(g->isHidden());
-        QCOMPARE(plik(), tresc);
+        QCOMPARE(plik(), QByteArray(tresc).replace("Wszystkie=5", "Wszystkie=6").replace("Przegrane=3", "Przegrane=4"));
+    }
+
+    // A background that is no picture says so, and the start goes on to a deal with
+    // the built-in one; its path stays in the file.
+    void zepsuteTloNieZatrzymujeStartu()
+    {
+        const QString plikTla = katalog->filePath(QStringLiteral("tlo.bmp"));
+        NadpiszPlik(plikTla, "BM to nie obrazek");
+        const QByteArray tresc = "[Ustawienia]\r\nTlo=" + plikTla.toUtf8() + "\r\nPokazujTlo=0\r\nPierwszyRaz=0\r\n";
+        zapisz(tresc);
+        auto g = uruchom();
+        QCOMPARE(bledy.size(), 1);
+        QCOMPARE(g->Wszystkie, 1);
+        QVERIFY(g->MierzenieCzasu->isActive());
+        QCOMPARE(g->Stan->Tekst(0), QStringLiteral("Kamienie: 28"));
+        QCOMPARE(g->PlikTla, plikTla);
+        g->close();
+        QVERIFY(g->isHidden());
+        QVERIFY2(plik().contains("\r\nTlo=" + plikTla.toUtf8() + "\r\nPokazujTlo=0\r\n"), plik().constData());
+    }
+
+    // The portable folder with a set and a background chosen in it, closed and then
+    // renamed: the next start finds both in the folder as it is now, without a word,
+    // deals, and keeps the paths where they were found.
+    void przeniesionyKatalog()
+    {
+        const QString stary = katalog->filePath(QStringLiteral("Zebrulka"));
+        const QString nowy = katalog->filePath(QStringLiteral("Zebrulka gdzie indziej"));
+        QVERIFY(ZestawyTestowe::ZapiszZestaw(stary + QStringLiteral("/Kamienie/Drewno"), 7));
+        QVERIFY(QDir(stary).mkdir(QStringLiteral("Tla")));
+        QVERIFY(ZestawyTestowe::ZapiszObraz(stary + QStringLiteral("/Tla/Drewno.bmp"), QSize(8, 8), QColor(1, 2, 3)));
+        UstawKatalogProgramu(stary);
+        {
+            auto g = uruchom();
+            g->PrzyjmijZestaw({stary + QStringLiteral("/Kamienie/Drewno/"), stary + QStringLiteral("/Tla/Drewno.bmp")});
+            g->close();
+            QVERIFY(g->isHidden());
+        }
+        QVERIFY(ZawartoscPliku(stary + QStringLiteral("/Zebrulka.ini")).contains("/Zebrulka/Kamienie/Drewno/"));
+        QVERIFY(QDir().rename(stary, nowy));
+        UstawKatalogProgramu(nowy);
+        bledy.clear();
+
+        auto g = uruchom();
+        QCOMPARE(bledy, QStringList());
+        QCOMPARE(g->Skora, nowy + QStringLiteral("/Kamienie/Drewno/"));
+        QVERIFY(!g->Gorne->RysowaneKodem());
+        QCOMPARE(g->Gorne->Obrazek(2).toImage().pixelColor(3, 3), ZestawyTestowe::KolorGornej(2, 7));
+        QCOMPARE(g->PlikTla, nowy + QStringLiteral("/Tla/Drewno.bmp"));
+        QCOMPARE(g->PowieloneTlo->Bitmap().toImage().pixelColor(1, 1), QColor(1, 2, 3));
+        QCOMPARE(g->Wszystkie, 2);
+        QVERIFY(g->MierzenieCzasu->isActive());
+        QCOMPARE(g->Stan->Tekst(0), QStringLiteral("Kamienie: 28"));
+        g->close();
+        const QByteArray po = ZawartoscPliku(nowy + QStringLiteral("/Zebrulka.ini"));
+        QVERIFY2(po.contains("Skora=" + nowy.toUtf8() + "/Kamienie/Drewno/\r\n"), po.constData());
+        QVERIFY2(po.contains("Tlo=" + nowy.toUtf8() + "/Tla/Drewno.bmp\r\n"), po.constData());
     }
 
     // A close that cannot write keeps the window and the game; fixed, the next
@@ -551,7 +638,7 @@ private slots:
 
         QCOMPARE(bledy, (QStringList{odmowa, odmowa + zamknijPonownie}));
         QCOMPARE(tematyPomocy, QList<int>{200});
-        QCOMPARE(g->Wszystkie, 0); // the start stopped at the first-run mark, before the deal
+        QCOMPARE(g->Wszystkie, 1); // the start went on past the first-run mark to the deal
         QVERIFY(g->isVisible());
         const QFileInfo po(ini());
         QVERIFY(!po.isFile());

@@ -1,18 +1,19 @@
 // Shows the game's windows one after another on a real X display and has ImageMagick's
 // import copy each from the screen into a PNG: the board with the built-in stones and
-// with every shipped set, the three menus opened, and the five dialogs. Run through
+// with every shipped set, the board enlarged to 200 % and 300 % and in the middle of a
+// drag, the three menus opened, and the five dialogs. Run through
 // tools/zrzuty.sh, which picks the language (the locale) and the scale for each run.
 //
 //   zrzuty <portable folder> <output folder>
 
 #include "appearance/Skorowy.h"
 #include "model/Piramida.h"
+#include "model/Pozycja.h"
 #include "platform/Czcionka.h"
 #include "platform/KatalogProgramu.h"
 #include "platform/Pomoc.h"
 #include "platform/Styl.h"
 #include "storage/PlikUstawien.h"
-#include "storage/Ustawienia.h"
 #include "ui/Glowny.h"
 #include "ui/Informacyjny.h"
 #include "ui/Obrazki.h"
@@ -119,16 +120,17 @@ std::unique_ptr<TGlowna> uruchom(const QString &katalog, const QString &zestaw)
 {
     QFile::remove(katalog + QStringLiteral("Zebrulka.ini"));
     TPlikUstawien(katalog + QStringLiteral("Zebrulka.ini")).Zmien([&](TZmianyUstawien &ini) {
-        using namespace Ustawienia;
-        Pisz(ini, PierwszyRaz, false);
-        Pisz(ini, PokazujGodzine, true);
+        const QString ustawienia = QStringLiteral("Ustawienia");
+        const QString statystyki = QStringLiteral("Statystyki");
+        ini.PiszLogiczna(ustawienia, QStringLiteral("PierwszyRaz"), false);
+        ini.PiszLogiczna(ustawienia, QStringLiteral("PokazujGodzine"), true);
         if (!zestaw.isEmpty()) {
-            Pisz(ini, Skora, katalog + QStringLiteral("Kamienie/") + zestaw + QLatin1Char('/'));
-            Pisz(ini, Tlo, katalog + QStringLiteral("Tla/") + zestaw + QStringLiteral(".bmp"));
+            ini.PiszTekst(ustawienia, QStringLiteral("Skora"), katalog + QStringLiteral("Kamienie/") + zestaw + u'/');
+            ini.PiszTekst(ustawienia, QStringLiteral("Tlo"), katalog + QStringLiteral("Tla/") + zestaw + ".bmp");
         }
-        Pisz(ini, Wszystkie, 1234);
-        Pisz(ini, Wygrane, 567);
-        Pisz(ini, Przegrane, 666);
+        ini.PiszLiczbe(statystyki, QStringLiteral("Wszystkie"), 1234);
+        ini.PiszLiczbe(statystyki, QStringLiteral("Wygrane"), 567);
+        ini.PiszLiczbe(statystyki, QStringLiteral("Przegrane"), 666);
     });
 
     std::unique_ptr<TGlowna> glowna(UtworzOkna());
@@ -136,6 +138,65 @@ std::unique_ptr<TGlowna> uruchom(const QString &katalog, const QString &zestaw)
     // Panel 1 stays at "0 s." in every picture.
     glowna->MierzenieCzasu->stop();
     return glowna;
+}
+
+void xdotool(const QStringList &polecenie)
+{
+    if (QProcess::execute(QStringLiteral("xdotool"), polecenie) != 0) {
+        std::fprintf(stderr, "zrzuty: xdotool %s failed\n", qPrintable(polecenie.join(u' ')));
+        ++g_bledy;
+    }
+}
+
+// The window made as large as the board f times enlarged, as Ctrl+Plus makes it.
+void powieksz(TGlowna *glowna, qreal f)
+{
+    glowna->UstawRozmiarObszaru(QSize(qRound(TGlowna::SzerokoscObszaru * f), qRound(TGlowna::WysokoscPlanszy * f))
+                                + QSize(0, TGlowna::WysokoscPaska));
+    czekaj(400);
+}
+
+// The board of the design at 100 %, 200 % and 300 %, then at 200 % a stone dragged with
+// the real pointer and held over one it would pair with. Only at the screen's own
+// scale: the pictures are of the board's scale, not the screen's.
+void powiekszenia(TGlowna *glowna, const QString &nazwa)
+{
+    if (qApp->devicePixelRatio() != 1)
+        return;
+    const TPozycja rozdana = glowna->Pozycja();
+    TPozycja p = TPozycja::PoRozdaniu(Piramida::PoczatkoweWartosci);
+    // 22 (2|6) and 24 (1|3) make 12: the one lifted, the other outlined beneath it.
+    std::swap(p[24], p[7]);
+    p[24].odkryty = true;
+    p[7].odkryty = false;
+    glowna->UstawPozycje(p);
+    for (const int procent : {100, 200, 300}) {
+        powieksz(glowna, procent / 100.0);
+        zrzut(glowna->frameGeometry(), QStringLiteral("plansza-%1-%2").arg(nazwa).arg(procent));
+    }
+    powieksz(glowna, 2);
+    const auto srodek = [&](int n) { return glowna->Kamien(n)->mapToGlobal(glowna->Kamien(n)->rect().center()); };
+    const QPoint z = srodek(22);
+    // Off the middle of the stone below, so that both show.
+    const QPoint dokad = srodek(24) + QPoint(14, 12);
+    xdotool({QStringLiteral("mousemove"), QString::number(z.x()), QString::number(z.y())});
+    czekaj(100);
+    xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+    czekaj(100);
+    const int kroki = 12;
+    for (int i = 1; i <= kroki; ++i) {
+        const QPoint t = z + (dokad - z) * i / kroki;
+        xdotool({QStringLiteral("mousemove"), QString::number(t.x()), QString::number(t.y())});
+        czekaj(30);
+    }
+    czekaj(300);
+    zrzut(glowna->frameGeometry(), QStringLiteral("plansza-%1-przeciaganie").arg(nazwa));
+    xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    czekaj(400);
+    powieksz(glowna, 1);
+    // The game as dealt again, under the stones the other pictures lay out.
+    glowna->UstawPozycje(rozdana);
+    czekaj(300);
 }
 
 void menu(TGlowna *glowna, QMenu *m, const QString &nazwa)
@@ -185,6 +246,8 @@ int main(int argc, char **argv)
         rozloz(glowna.get(), true);
         czekaj(100);
         zrzut(glowna->frameGeometry(), QStringLiteral("plansza-") + nazwa + QStringLiteral("-odkryte"));
+        if (zestaw.isEmpty() || zestaw == QStringLiteral("Drewno"))
+            powiekszenia(glowna.get(), nazwa);
         if (!zestaw.isEmpty())
             continue;
 
