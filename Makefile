@@ -59,7 +59,7 @@ BENCH_ROUNDS ?= 2000
 
 .PHONY: bench
 bench:
-	scripts/install-deps libxcb-damage0-dev
+	scripts/install-deps
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEBRULKA_BENCH=ON
 	cmake --build $(BENCH_BUILD) -j2 --target zebrulka zebrulka_data bench_minimalne_okno bench_plansza bench_start bench_rozwiazywacz bench_zamkniecie
 	@echo "bench: $$(nproc) cores, load average $$(cut -d' ' -f1-3 /proc/loadavg)"

@@ -14,7 +14,7 @@ cd "$(dirname "$0")/.."
 build=${1:-build-zrzuty}
 out=${2:-shots/zrzuty}
 
-cmake -S tools/zrzuty -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j2 --target zrzuty >/dev/null
 
 tmp=$(mktemp -d)
