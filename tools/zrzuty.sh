@@ -50,7 +50,7 @@ for lang in pl en; do
     mkdir -p "$dir"
     echo "zrzuty: $dir"
     env -u LANGUAGE DISPLAY=":$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$tmp/run" LANG="$locale" LC_ALL="$locale" \
-      QT_SCALE_FACTOR="$scale" timeout 120 "$build/zrzuty" "$build/Zebrulka" "$dir" >/dev/null || status=1
+      QT_SCALE_FACTOR="$scale" timeout 120 "$build/tools/zrzuty/zrzuty" "$build/Zebrulka" "$dir" >/dev/null || status=1
   done
 done
 if [ "$status" -eq 0 ]; then
