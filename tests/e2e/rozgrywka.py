@@ -147,6 +147,18 @@ def opis_planszy(plansza):
     return " ".join(jeden(n) for n in range(1, 29))
 
 
+def rozdanie(plansza):
+    """The board as a fresh deal shows it, or (None, what was seen instead)."""
+    # A deal with no pair to make lays the no-moves notice over the middle rows at once:
+    # its face-up stones are enough to deal again.
+    if all(isinstance(plansza[n], tuple) for n in ODKRYTE_PO_ROZDANIU) and not any(
+            suma(plansza[a]) + suma(plansza[b]) == 12 for a, b in itertools.combinations(ODKRYTE_PO_ROZDANIU, 2)):
+        return plansza
+    dobra = all(isinstance(plansza[n], tuple) if n in ODKRYTE_PO_ROZDANIU else plansza[n] == ZAKRYTY
+                for n in range(1, 29))
+    return plansza if dobra else (None, opis_planszy(plansza))
+
+
 def zaplanuj(plansza):
     """One or two pairs that make 12 and, once removed, free a face-down stone to be
     turned. None when the face-up stones offer no such moves."""
@@ -535,10 +547,7 @@ def rozegraj(gra, ekran, sciezka_ini, ustawienia):
             raise Porazka("the start loaded %s" % nazwa)
 
     def po_rozdaniu():
-        plansza = ekran.odczytaj()
-        dobra = all(isinstance(plansza[n], tuple) if n in ODKRYTE_PO_ROZDANIU else plansza[n] == ZAKRYTY
-                    for n in range(1, 29))
-        return plansza if dobra else (None, opis_planszy(plansza))
+        return rozdanie(ekran.odczytaj())
 
     krok("reading the deal")
     plansza = ekran.czekaj(po_rozdaniu, "a deal: stones 1 and 22-28 face up, the rest face down")

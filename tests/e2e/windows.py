@@ -69,10 +69,7 @@ def rozegraj(ekran, tytul_statystyk, srodowisko, zrzut):
     krok("main window %d x %d, menu bar %d px" % (g.width, g.height, ekran.pasek_menu()))
 
     def po_rozdaniu():
-        plansza = ekran.odczytaj()
-        dobra = all(isinstance(plansza[n], tuple) if n in r.ODKRYTE_PO_ROZDANIU else plansza[n] == r.ZAKRYTY
-                    for n in range(1, 29))
-        return plansza if dobra else (None, r.opis_planszy(plansza))
+        return r.rozdanie(ekran.odczytaj())
 
     plansza = ekran.czekaj(po_rozdaniu, "a deal in the stone set of the settings file")
     rozdania = 0
