@@ -147,7 +147,7 @@ def opis_planszy(plansza):
     return " ".join(jeden(n) for n in range(1, 29))
 
 
-def rozdanie(plansza):
+def jak_po_rozdaniu(plansza):
     """The board as a fresh deal shows it, or (None, what was seen instead)."""
     # A deal with no pair to make lays the no-moves notice over the middle rows at once:
     # its face-up stones are enough to deal again.
@@ -547,7 +547,7 @@ def rozegraj(gra, ekran, sciezka_ini, ustawienia):
             raise Porazka("the start loaded %s" % nazwa)
 
     def po_rozdaniu():
-        return rozdanie(ekran.odczytaj())
+        return jak_po_rozdaniu(ekran.odczytaj())
 
     krok("reading the deal")
     plansza = ekran.czekaj(po_rozdaniu, "a deal: stones 1 and 22-28 face up, the rest face down")

@@ -69,7 +69,7 @@ def rozegraj(ekran, tytul_statystyk, srodowisko, zrzut):
     krok("main window %d x %d, menu bar %d px" % (g.width, g.height, ekran.pasek_menu()))
 
     def po_rozdaniu():
-        return r.rozdanie(ekran.odczytaj())
+        return r.jak_po_rozdaniu(ekran.odczytaj())
 
     plansza = ekran.czekaj(po_rozdaniu, "a deal in the stone set of the settings file")
     rozdania = 0
