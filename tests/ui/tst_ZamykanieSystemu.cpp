@@ -199,8 +199,8 @@ private slots:
             UruchomWDziecku();
             return;
         }
-        NadpiszPlik(ini(), Poczatek + "[Rekord]\r\nImie=" + Zakoduj(KluczRekordu, "Stary") + "\r\nCzas="
-                               + Zakoduj(KluczRekordu, "100") + "\r\n");
+        NadpiszPlik(ini(), Poczatek + "[Rekord]\r\nImie=" + Zakoduj(KluczRekordu, "Stary")
+                               + "\r\nCzas=" + Zakoduj(KluczRekordu, "100") + "\r\n");
         UstawKatalogProgramu(folder);
         std::unique_ptr<TGlowna> g(UtworzOkna());
         TSygnalyZamkniecia sygnaly;
