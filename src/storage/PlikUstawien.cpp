@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <concepts>
+#include <utility>
 
 namespace {
 // What a value reads as at most, in characters.
@@ -212,23 +213,26 @@ QByteArray bezSekcji(const QByteArray &dane, QStringView sekcja)
     }
     return wynik;
 }
-// The first copy of the section is in the file and holds blank lines at most.
-bool sekcjaBezWpisow(QByteArrayView dane, QStringView sekcja)
+// The lines of the section's first copy, from its line to the next section's, when it
+// holds blank lines at most; an empty range when it holds more or is not there. Reads
+// see only that copy, so any later one is left as the file has it.
+std::pair<qsizetype, qsizetype> pustaSekcja(QByteArrayView dane, QStringView sekcja)
 {
-    bool jest = false;
+    qsizetype poczatek = -1;
     for (qsizetype od = 0; od < dane.size();) {
         const Wiersz w = wierszOd(dane, od);
-        od = w.nastepny;
         const QByteArrayView tekst = bezOdstepow(dane.sliced(w.poczatek, w.koniec - w.poczatek));
         if (tekst.size() >= 2 && tekst.front() == '[' && tekst.back() == ']') {
-            if (jest)
-                return true;
-            jest = nazwaPasuje(bezOdstepow(tekst.sliced(1, tekst.size() - 2)), sekcja);
-        } else if (jest && !tekst.isEmpty()) {
-            return false;
+            if (poczatek >= 0)
+                return {poczatek, w.poczatek};
+            if (nazwaPasuje(bezOdstepow(tekst.sliced(1, tekst.size() - 2)), sekcja))
+                poczatek = w.poczatek;
+        } else if (poczatek >= 0 && !tekst.isEmpty()) {
+            return {};
         }
+        od = w.nastepny;
     }
-    return jest;
+    return poczatek >= 0 ? std::pair{poczatek, dane.size()} : std::pair<qsizetype, qsizetype>{};
 }
 } // namespace
 
@@ -380,6 +384,6 @@ void TZmianyUstawien::UsunKlucze(const QString &sekcja, const QStringList &klucz
         }
     }
     // The section's line goes with its last entry; blank lines and the player's own entries keep it.
-    if (sekcjaBezWpisow(m_dane, s))
-        m_dane = bezSekcji(m_dane, s);
+    if (const auto [od, do_] = pustaSekcja(m_dane, s); do_ > od)
+        m_dane.remove(od, do_ - od);
 }

@@ -37,8 +37,8 @@ inline constexpr TKlucz<bool> LadujTlo{SekcjaUstawien, "LadujTlo", true};
 
 // A game kept across a close, there only while the option "ZapamietajGre" is on: the deal's
 // number, the moves (as the model writes them), the seconds and whether it was
-// helped. Read as written, nothing looser: "Numer", "Ruchy" and "Wspomagana" as
-// texts, "Sekundy" -1 when it is no number.
+// helped. "Numer", "Ruchy" and "Wspomagana" are read as texts (the deal's number as the
+// deal dialog reads one, leading zeros allowed), "Sekundy" -1 when it is no number.
 inline constexpr TSekcja SekcjaGry{"Gra"};
 inline constexpr TKlucz<const char *> NumerGry{SekcjaGry, "Numer", ""};
 inline constexpr TKlucz<const char *> RuchyGry{SekcjaGry, "Ruchy", ""};

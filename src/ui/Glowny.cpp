@@ -317,11 +317,17 @@ void TGlowna::SprawdzWygrana()
     const TWynik::TZwyciestwo z = m_wynik.Sprawdz(m_gra);
     if (!z.wygrana)
         return;
+    // Until the player gives a name, the new best time is the one the name box offers:
+    // a close by the system while a box waits stores it so, never under the name of
+    // the holder it beat.
+    if (z.rekord) {
+        RekordImie = DomyslneImie;
+        m_ustawienia->NowyRekord();
+    }
     MierzenieCzasu->stop();
     zagraj(dzWin);
     pokazZwyciestwo();
     if (z.rekord) {
-        m_ustawienia->NowyRekord();
         zagraj(dzHscore);
         RekordImie = PodajImie(DomyslneImie);
     }

@@ -183,6 +183,8 @@ public:
     void UstawPozycje(const TPozycja &pozycja);
     // Rings the given stones for a moment.
     void OznaczKamienie(const QList<int> &numery);
+    // Puts the rings shown around the given stones where the stones lie now.
+    void UlozZnaczniki(const QList<int> &numery);
 
     // Raises Blad, in the player's language, for a path the settings file could never
     // keep (one holding a line break): refused where it is chosen, it cannot stop a close.

@@ -120,6 +120,9 @@ void TPlansza::rozmiesc()
     const int wysokosc = m_rozmieszczenie.Piksele(56);
     m_brakRuchow->setGeometry(0, m_rozmieszczenie.poczatek.y() + m_rozmieszczenie.Piksele(175), obszar.width(),
                               wysokosc);
+    // The hint's rings, still lit, go with their stones.
+    if (!m_podpowiedz.isEmpty())
+        m_glowna->UlozZnaczniki(m_podpowiedz);
     pokazRamke();
 }
 

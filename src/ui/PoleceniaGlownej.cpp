@@ -118,6 +118,15 @@ void TGlowna::Rozdanie1Click()
 
 void TGlowna::OznaczKamienie(const QList<int> &numery)
 {
+    UlozZnaczniki(numery);
+    m_gasnieZnacznikow->start();
+    // Rings are not enough for a player who cannot see them: the focus goes to the
+    // stone, whose description tells the move.
+    Plansza->Podpowiedz(numery);
+}
+
+void TGlowna::UlozZnaczniki(const QList<int> &numery)
+{
     for (int i = 0; i < m_znaczniki.size(); ++i) {
         QWidget *znacznik = m_znaczniki[i];
         if (i < numery.size()) {
@@ -129,8 +138,4 @@ void TGlowna::OznaczKamienie(const QList<int> &numery)
             znacznik->hide();
         }
     }
-    m_gasnieZnacznikow->start();
-    // Rings are not enough for a player who cannot see them: the focus goes to the
-    // stone, whose description tells the move.
-    Plansza->Podpowiedz(numery);
 }

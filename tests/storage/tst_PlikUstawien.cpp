@@ -764,6 +764,10 @@ void TstPlikUstawien::usuniecieKluczy_data()
         << QByteArray("[A]\r\nNumer=1\r\n[Gra]\r\nNumer=6\r\n") << QByteArray("[A]\r\nNumer=1\r\n");
     QTest::newRow("a missing section changes nothing")
         << QByteArray("[A]\r\nNumer=1\r\n") << QByteArray("[A]\r\nNumer=1\r\n");
+    // A second copy, which no read sees, holds only what the player put there.
+    QTest::newRow("a later copy of the section stays")
+        << QByteArray("[Gra]\r\nNumer=6\r\n[A]\r\nk=1\r\n[Gra]\r\nFoo=bar\r\n")
+        << QByteArray("[A]\r\nk=1\r\n[Gra]\r\nFoo=bar\r\n");
 }
 
 void TstPlikUstawien::usuniecieKluczy()

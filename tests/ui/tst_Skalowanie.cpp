@@ -181,6 +181,52 @@ private slots:
         QCOMPARE(dzwieki.pliki, (QStringList{"drag.wav", "drop.wav"}));
     }
 
+    // A mark shown when the window is stepped larger stays around its stone, as
+    // large as the stone now is.
+    void znakiZaKamieniemPoPowiekszeniu_data()
+    {
+        QTest::addColumn<QString>("znak");
+        QTest::newRow("hint ring") << QStringLiteral("hint");
+        QTest::newRow("keyboard frame") << QStringLiteral("RamkaFokusu");
+        QTest::newRow("lifted stone") << QStringLiteral("Uniesienie");
+    }
+
+    void znakiZaKamieniemPoPowiekszeniu()
+    {
+        QFETCH(QString, znak);
+        TNagrywajacyOdtwarzacz dzwieki;
+        std::unique_ptr<TGlowna> g = RozdanaGlowna(dzwieki);
+        g->show();
+        QVERIFY(QTest::qWaitForWindowExposed(g.get()));
+        g->activateWindow();
+        g->Plansza->setFocus();
+        QTRY_VERIFY(g->Plansza->hasFocus());
+        // The last stone of the bottom row lies face up.
+        QTest::keyClick(g->Plansza, Qt::Key_End);
+        const int n = g->Plansza->Fokus();
+        QVERIFY(g->Pozycja()[n].odkryty);
+        QWidget *w = nullptr;
+        if (znak == QLatin1String("hint")) {
+            g->OznaczKamienie({n});
+            for (QObject *o : g->Plansza->children()) {
+                auto *d = qobject_cast<QWidget *>(o);
+                if (d && !qobject_cast<TKamien *>(d) && d->isVisible() && d->objectName().isEmpty())
+                    w = d;
+            }
+        } else {
+            if (znak == QLatin1String("Uniesienie"))
+                QTest::keyClick(g->Plansza, Qt::Key_Space);
+            w = g->Plansza->findChild<QWidget *>(znak);
+        }
+        QVERIFY(w && w->isVisible());
+        const QSize przed = w->size();
+        Powieksz(*g, TRozmieszczenie::Domyslny * 2);
+        QVERIFY(w->isVisible());
+        QVERIFY2(w->geometry().contains(g->Kamien(n)->geometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height())));
+        QVERIFY(w->width() >= 2 * przed.width() - 8);
+    }
+
     // Larger, by a whole factor or not: the built-in stones are drawn again at that
     // size, so along a row of a back only the outline and the back's own colour
     // appear, never a blend of both; a set's bitmap is smoothed, so its black and

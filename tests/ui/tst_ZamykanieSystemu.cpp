@@ -5,9 +5,12 @@
 #include "platform/KatalogProgramu.h"
 #include "platform/SygnalyZamkniecia.h"
 #include "storage/PlikUstawien.h"
+#include "storage/Rekord.h"
 #include "ui/Glowny.h"
 #include "ui/Okna.h"
+#include "ui/Rekordowy.h"
 #include "ui/Statystyczny.h"
+#include "ui/Zwycieski.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -177,6 +180,59 @@ private slots:
         QCOMPARE(wpis("Statystyki", "Wszystkie"), QStringLiteral("11"));
         QCOMPARE(wpis("Statystyki", "Przegrane"), QStringLiteral("6"));
         QVERIFY(wpis("Gra", "Numer") != QLatin1String("(none)"));
+    }
+
+    // A signal while the game's end is on the screen: the best time just made is
+    // stored under the name the box offers, never under the previous holder's, whose
+    // time it beat. Run in a child, as sygnalPrzyOtwartymOknie is.
+    void sygnalPrzyRekordzie_data()
+    {
+        QTest::addColumn<bool>("przyImieniu");
+        QTest::newRow("the win box waits") << false;
+        QTest::newRow("the name box waits") << true;
+    }
+
+    void sygnalPrzyRekordzie()
+    {
+        QFETCH(bool, przyImieniu);
+        if (!WDziecku()) {
+            UruchomWDziecku();
+            return;
+        }
+        NadpiszPlik(ini(), Poczatek + "[Rekord]\r\nImie=" + Zakoduj(KluczRekordu, "Stary")
+                               + "\r\nCzas=" + Zakoduj(KluczRekordu, "100") + "\r\n");
+        UstawKatalogProgramu(folder);
+        std::unique_ptr<TGlowna> g(UtworzOkna());
+        TSygnalyZamkniecia sygnaly;
+        connect(&sygnaly, &TSygnalyZamkniecia::Zamknij, g.get(), &TGlowna::ZamknijNaZadanieSystemu);
+        sygnaly.Sluchaj();
+        g->show();
+        QCOMPARE(g->RekordImie, QStringLiteral("Stary"));
+        const QString domyslne = g->DomyslneImie;
+        ZostawTylko(*g, {22, 28});
+        Ustaw(g->Kamien(22), 6, 6);
+        Ustaw(g->Kamien(28), 0, 0);
+        g->Sekundy = 5;
+        QTimer czekanie;
+        connect(&czekanie, &QTimer::timeout, [&] {
+            if (przyImieniu && g->Zwycieska->isVisible()) {
+                g->Zwycieska->reject();
+            } else if (przyImieniu ? g->Rekordowa->isVisible() : g->Zwycieska->isVisible()) {
+                czekanie.stop();
+                ::raise(SIGTERM);
+            }
+        });
+        czekanie.start(50);
+        g->Kamien1DragDrop(g->Kamien(22), g->Kamien(28), 0, 0);
+        QVERIFY(!czekanie.isActive());
+        g.reset();
+
+        bledy.clear();
+        auto nastepna = UruchomionaGlowna(dzwieki);
+        QVERIFY2(bledy.isEmpty(), qPrintable(bledy.join(u'\n')));
+        QCOMPARE(nastepna->RekordCzas, 5);
+        QCOMPARE(nastepna->RekordImie, domyslne);
+        QCOMPARE(wpis("Statystyki", "Wygrane"), QStringLiteral("5"));
     }
 
     // A kept game resumed by a running copy stays in the file: another copy leaves it
