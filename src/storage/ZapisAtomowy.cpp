@@ -1,9 +1,7 @@
 #include "storage/ZapisAtomowy.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstdlib>
@@ -11,41 +9,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-namespace {
-
-std::function<bool(TKrokZapisu)> &obserwator()
-{
-    static std::function<bool(TKrokZapisu)> o;
-    return o;
-}
-
-// A step refused for a test fails as an I/O error would.
-bool wolno(TKrokZapisu krok)
-{
-    if (!obserwator() || obserwator()(krok))
-        return true;
-    errno = EIO;
-    return false;
-}
-
-const QString Przedrostek = QStringLiteral(".");
-const QString Przyrostek = QStringLiteral(".zapis-");
-
-} // namespace
-
-// A link's target however many links lead there; a link to a file not made yet names
-// the place it will be made.
-QString PlikDocelowy(const QString &sciezka)
-{
-    QFileInfo info(sciezka);
-    const QString kanoniczna = info.canonicalFilePath();
-    if (!kanoniczna.isEmpty())
-        return kanoniczna;
-    for (int i = 0; i < 40 && info.isSymLink(); ++i)
-        info = QFileInfo(info.symLinkTarget());
-    return info.absoluteFilePath();
-}
 
 namespace {
 
@@ -71,7 +34,7 @@ bool zapiszWszystko(int fd, QByteArrayView dane)
 // has reached the disk when it returns.
 void utrwalKatalog(const QByteArray &katalog)
 {
-    if (!wolno(TKrokZapisu::SynchronizacjaKatalogu))
+    if (!KrokDozwolony(TKrokZapisu::SynchronizacjaKatalogu))
         return;
     const int fd = ::open(katalog.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
@@ -80,33 +43,14 @@ void utrwalKatalog(const QByteArray &katalog)
     ::close(fd);
 }
 
-// Only files of our own pattern, only regular files, never through a link. It runs
-// while the lock beside the settings file is held, so no other copy of the game is
-// in the middle of writing one of them.
-void usunPozostalosci(const QFileInfo &plik)
-{
-    const QRegularExpression wzor(QRegularExpression::anchoredPattern(WzorPozostalosci(plik.fileName())));
-    const QDir katalog = plik.dir();
-    for (const QString &nazwa : katalog.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
-        if (wzor.match(nazwa).hasMatch())
-            QFile::remove(katalog.filePath(nazwa));
-    }
-}
-
 } // namespace
-
-QString WzorPozostalosci(const QString &nazwaPliku)
-{
-    return QRegularExpression::escape(Przedrostek + nazwaPliku + Przyrostek) + QStringLiteral("[A-Za-z0-9]{6}");
-}
 
 bool ZastapAtomowo(const QString &sciezka, QByteArrayView dane)
 {
     const QFileInfo plik(PlikDocelowy(sciezka));
     const QByteArray docelowa = QFile::encodeName(plik.absoluteFilePath());
     const QByteArray katalog = QFile::encodeName(plik.absolutePath());
-    QByteArray tymczasowa =
-        QFile::encodeName(plik.dir().filePath(Przedrostek + plik.fileName() + Przyrostek + QStringLiteral("XXXXXX")));
+    QByteArray tymczasowa = QFile::encodeName(NazwaTymczasowa(plik, QStringLiteral("XXXXXX")));
 
     // The replaced file keeps its permissions; a new one gets the usual ones.
     struct stat stary = {};
@@ -120,7 +64,7 @@ bool ZastapAtomowo(const QString &sciezka, QByteArrayView dane)
         prawa = 0666 & ~maska;
     }
 
-    if (!wolno(TKrokZapisu::Utworzenie))
+    if (!KrokDozwolony(TKrokZapisu::Utworzenie))
         return false;
     // mkostemp opens with O_CREAT | O_EXCL, so no file of that name is ever reused.
     const int fd = ::mkostemp(tymczasowa.data(), O_CLOEXEC);
@@ -136,11 +80,11 @@ bool ZastapAtomowo(const QString &sciezka, QByteArrayView dane)
     };
     if (::fchmod(fd, prawa) != 0)
         return porzuc();
-    if (!wolno(TKrokZapisu::Zapis) || !zapiszWszystko(fd, dane))
+    if (!KrokDozwolony(TKrokZapisu::Zapis) || !zapiszWszystko(fd, dane))
         return porzuc();
-    if (!wolno(TKrokZapisu::Synchronizacja) || ::fdatasync(fd) != 0)
+    if (!KrokDozwolony(TKrokZapisu::Synchronizacja) || ::fdatasync(fd) != 0)
         return porzuc();
-    if (!wolno(TKrokZapisu::Zamkniecie)) {
+    if (!KrokDozwolony(TKrokZapisu::Zamkniecie)) {
         return porzuc();
     }
     const auto usun = [&] {
@@ -151,14 +95,9 @@ bool ZastapAtomowo(const QString &sciezka, QByteArrayView dane)
     };
     if (::close(fd) != 0)
         return usun();
-    if (!wolno(TKrokZapisu::ZmianaNazwy) || ::rename(tymczasowa.constData(), docelowa.constData()) != 0)
+    if (!KrokDozwolony(TKrokZapisu::ZmianaNazwy) || ::rename(tymczasowa.constData(), docelowa.constData()) != 0)
         return usun();
     utrwalKatalog(katalog);
-    usunPozostalosci(plik);
+    UsunPozostalosci(plik);
     return true;
-}
-
-void UstawObserwatoraZapisu(std::function<bool(TKrokZapisu)> o)
-{
-    obserwator() = std::move(o);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QFileInfo>
 #include <QString>
 
 #include <functional>
@@ -36,3 +37,11 @@ QString WzorPozostalosci(const QString &nazwaPliku);
 // For tests: called before each step; a step it answers false to fails as if the
 // system had refused it. An empty function restores plain writing.
 void UstawObserwatoraZapisu(std::function<bool(TKrokZapisu)> obserwator);
+
+// Shared by each system's form of ZastapAtomowo.
+// The temporary file's name beside plik, ending in six letters of the caller's.
+QString NazwaTymczasowa(const QFileInfo &plik, const QString &szesc);
+// Removes the temporary files a killed write left beside plik.
+void UsunPozostalosci(const QFileInfo &plik);
+// False (errno EIO) when a test refuses the step.
+bool KrokDozwolony(TKrokZapisu krok);

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 
 #include <cerrno>
 
@@ -15,20 +14,6 @@
 // new entry is on the disk, so there is no folder to sync.
 
 namespace {
-
-std::function<bool(TKrokZapisu)> &obserwator()
-{
-    static std::function<bool(TKrokZapisu)> o;
-    return o;
-}
-
-bool wolno(TKrokZapisu krok)
-{
-    return !obserwator() || obserwator()(krok);
-}
-
-const QString Przedrostek = QStringLiteral(".");
-const QString Przyrostek = QStringLiteral(".zapis-");
 
 std::wstring natywna(const QString &sciezka)
 {
@@ -59,19 +44,6 @@ bool zapiszWszystko(HANDLE plik, QByteArrayView dane)
     return true;
 }
 
-// Only files of our own pattern, only regular files, never through a link. It runs
-// while the lock beside the settings file is held, so no other copy of the game is
-// in the middle of writing one of them.
-void usunPozostalosci(const QFileInfo &plik)
-{
-    const QRegularExpression wzor(QRegularExpression::anchoredPattern(WzorPozostalosci(plik.fileName())));
-    const QDir katalog = plik.dir();
-    for (const QString &nazwa : katalog.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
-        if (wzor.match(nazwa).hasMatch())
-            QFile::remove(katalog.filePath(nazwa));
-    }
-}
-
 // The cause of a failed step for the message, as an errno value: the system's own, or an
 // input/output error for a step refused by the tests.
 bool odmowa(DWORD kod)
@@ -99,35 +71,19 @@ bool odmowa(DWORD kod)
 
 } // namespace
 
-QString PlikDocelowy(const QString &sciezka)
-{
-    QFileInfo info(sciezka);
-    const QString kanoniczna = info.canonicalFilePath();
-    if (!kanoniczna.isEmpty())
-        return kanoniczna;
-    for (int i = 0; i < 40 && info.isSymLink(); ++i)
-        info = QFileInfo(info.symLinkTarget());
-    return info.absoluteFilePath();
-}
-
-QString WzorPozostalosci(const QString &nazwaPliku)
-{
-    return QRegularExpression::escape(Przedrostek + nazwaPliku + Przyrostek) + QStringLiteral("[A-Za-z0-9]{6}");
-}
-
 bool ZastapAtomowo(const QString &sciezka, QByteArrayView dane)
 {
     const QFileInfo plik(PlikDocelowy(sciezka));
     const std::wstring docelowa = natywna(plik.absoluteFilePath());
 
     ::SetLastError(ERROR_SUCCESS);
-    if (!wolno(TKrokZapisu::Utworzenie))
+    if (!KrokDozwolony(TKrokZapisu::Utworzenie))
         return odmowa(ERROR_SUCCESS);
     // CREATE_NEW never reuses a name: a clash only means another six letters.
     std::wstring tymczasowa;
     HANDLE uchwyt = INVALID_HANDLE_VALUE;
     for (int proba = 0; proba < 100 && uchwyt == INVALID_HANDLE_VALUE; ++proba) {
-        tymczasowa = natywna(plik.dir().filePath(Przedrostek + plik.fileName() + Przyrostek + szescZnakow()));
+        tymczasowa = natywna(NazwaTymczasowa(plik, szescZnakow()));
         uchwyt =
             ::CreateFileW(tymczasowa.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (uchwyt == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_FILE_EXISTS)
@@ -142,11 +98,11 @@ bool ZastapAtomowo(const QString &sciezka, QByteArrayView dane)
         ::DeleteFileW(tymczasowa.c_str());
         return odmowa(kod);
     };
-    if (!wolno(TKrokZapisu::Zapis) || !zapiszWszystko(uchwyt, dane))
+    if (!KrokDozwolony(TKrokZapisu::Zapis) || !zapiszWszystko(uchwyt, dane))
         return porzuc();
-    if (!wolno(TKrokZapisu::Synchronizacja) || !::FlushFileBuffers(uchwyt))
+    if (!KrokDozwolony(TKrokZapisu::Synchronizacja) || !::FlushFileBuffers(uchwyt))
         return porzuc();
-    if (!wolno(TKrokZapisu::Zamkniecie))
+    if (!KrokDozwolony(TKrokZapisu::Zamkniecie))
         return porzuc();
     if (!::CloseHandle(uchwyt)) {
         const DWORD kod = ::GetLastError();
@@ -154,7 +110,7 @@ bool ZastapAtomowo(const QString &sciezka, QByteArrayView dane)
         return odmowa(kod);
     }
     const bool byl = ::GetFileAttributesW(docelowa.c_str()) != INVALID_FILE_ATTRIBUTES;
-    const bool zmieniony = wolno(TKrokZapisu::ZmianaNazwy)
+    const bool zmieniony = KrokDozwolony(TKrokZapisu::ZmianaNazwy)
                            && (byl ? ::ReplaceFileW(docelowa.c_str(), tymczasowa.c_str(), nullptr,
                                                     REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
                                    : ::MoveFileExW(tymczasowa.c_str(), docelowa.c_str(),
@@ -164,11 +120,6 @@ bool ZastapAtomowo(const QString &sciezka, QByteArrayView dane)
         ::DeleteFileW(tymczasowa.c_str());
         return odmowa(kod);
     }
-    usunPozostalosci(plik);
+    UsunPozostalosci(plik);
     return true;
-}
-
-void UstawObserwatoraZapisu(std::function<bool(TKrokZapisu)> o)
-{
-    obserwator() = std::move(o);
 }
