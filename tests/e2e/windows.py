@@ -12,7 +12,6 @@ Zebrulka.ini beside the executable holds the counters and keeps the Windows path
 with CR LF lines. A screenshot of each language goes to <screenshots>.
 """
 
-import itertools
 import os
 import shutil
 import signal
@@ -55,8 +54,10 @@ def sciezka_windows(sciezka):
 
 
 def para(plansza):
-    return next(((a, b) for a, b in itertools.combinations(r.odkryte(plansza), 2)
-                 if r.suma(plansza[a]) + r.suma(plansza[b]) == 12), None)
+    """A pair that makes 12 and frees a stone to turn: after it a move is left, so the
+    no-moves notice cannot cover the stones the test reads."""
+    plan = r.zaplanuj(plansza)
+    return plan[0][0] if plan else None
 
 
 def krok(opis):
