@@ -280,9 +280,10 @@ constexpr TPole pola[] = {
     {czytajGre, piszGre},
 };
 
+// Found by what it reads, so that a row added above it cannot shift it.
 const TPole &poleRekordu()
 {
-    return pola[9];
+    return *std::ranges::find(pola, &czytajRekord, &TPole::czytaj);
 }
 
 } // namespace
